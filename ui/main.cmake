@@ -1,0 +1,3 @@
+add_executable(brambleroute main.cpp)
+set_target_properties(brambleroute PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+target_link_libraries(brambleroute PRIVATE brambleroute_cards brambleroute_game)

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+#include <QMenu>
+
+// A picture on a window, used for backdrops, picture buttons and board squares.
+//
+// A picture button shows its pressed look by painting nothing: the window's
+// backdrop beneath it has the pressed button drawn in the same place. The
+// control itself stays visible while pressed, because a widget hidden in its
+// own press handler loses the mouse grab and never sees the release; so the
+// release always comes back here, wherever the pointer is by then.
+class PictureControl : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QPixmap picture READ picture WRITE setPicture)
+    Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
+    Q_PROPERTY(int Tag READ tag WRITE setTag)
+    Q_PROPERTY(QString hint READ hint WRITE setHint)
+    Q_PROPERTY(bool hintShown READ hintShown WRITE setHintShown)
+    Q_PROPERTY(bool doubleClickIsPress READ doubleClickIsPress WRITE setDoubleClickIsPress)
+
+public:
+    explicit PictureControl(QWidget* parent = nullptr);
+
+    QPixmap picture() const { return picture_; }
+    // Takes the size of the picture (in device-independent pixels) when autoSize is on.
+    void setPicture(const QPixmap& picture);
+
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool on);
+
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+    // Whether the picture is painted; off shows what lies beneath.
+    bool pictureShown() const { return pictureShown_; }
+    void setPictureShown(bool shown);
+
+    QString hint() const { return hint_; }
+    void setHint(const QString& hint);
+    bool hintShown() const { return hintShown_; }
+    void setHintShown(bool shown);
+
+    // A right-click opens this menu while the control is enabled.
+    void setPopupMenu(QMenu* menu) { popupMenu_ = menu; }
+    QMenu* popupMenu() const { return popupMenu_; }
+
+    // Buttons take a double-click as a second press; board squares take it as nothing.
+    bool doubleClickIsPress() const { return doubleClickIsPress_; }
+    void setDoubleClickIsPress(bool on) { doubleClickIsPress_ = on; }
+
+signals:
+    // Any mouse button; the release goes to the control that took the press.
+    void mousePressed(PictureControl* sender, Qt::MouseButton button);
+    void mouseReleased(PictureControl* sender, Qt::MouseButton button);
+    // A left press and a left release inside the control, not part of a double-click.
+    void clicked(PictureControl* sender);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void updateToolTip();
+
+    QPixmap picture_;
+    bool autoSize_ = true;
+    int tag_ = 0;
+    bool pictureShown_ = true;
+    QString hint_;
+    bool hintShown_ = false;
+    bool doubleClickIsPress_ = true;
+    bool leftPressed_ = false;
+    QPointer<QMenu> popupMenu_;
+};

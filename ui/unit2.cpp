@@ -1,0 +1,3 @@
+#include "unit2.h"
+
+TForm2::TForm2(QWidget* parent) : QDialog(parent) {}

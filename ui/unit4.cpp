@@ -1,0 +1,3 @@
+#include "unit4.h"
+
+TForm4::TForm4(QWidget* parent) : QDialog(parent) {}
