@@ -1,0 +1,279 @@
+#include "audio_engine.h"
+
+#include "cue_decoder.h"
+
+#include <system_error>
+#include <utility>
+
+namespace audio {
+
+namespace {
+// While the device runs the worker looks this often whether it can pause.
+constexpr std::chrono::milliseconds kIdleCheck{50};
+} // namespace
+
+AudioEngine::AudioEngine() { mixer_.Add(&cue_); }
+
+AudioEngine::~AudioEngine() { Shutdown(); }
+
+void AudioEngine::PlayCue(const char* fileName)
+{
+    if (status_.load() == OutputStatus::ShutDown)
+        return;
+    // Taking the ticket first silences the current cue at the next callback,
+    // before this request has even been read.
+    const std::uint64_t ticket = latestCue_.fetch_add(1) + 1;
+    File file(fileName ? std::fopen(fileName, "rb") : nullptr);
+    const bool found = file != nullptr;
+    std::optional<CueJob> dropped;
+    {
+        std::lock_guard lock(mutex_);
+        if (shutDown_)
+            return;
+        if (!pending_ || pending_->ticket < ticket) {
+            dropped = std::exchange(pending_, std::nullopt);
+            if (found)
+                pending_ = CueJob{std::move(file), ticket};
+        }
+        if (found)
+            StartWorkerLocked();
+    }
+    wake_.notify_one();
+    if (!found)
+        Alert();
+}
+
+void AudioEngine::SetDefaultAlert(std::function<void()> alert)
+{
+    std::lock_guard lock(alertMutex_);
+    alert_ = std::move(alert);
+}
+
+void AudioEngine::AddSource(SoundSource* source)
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (shutDown_)
+            return;
+        StartWorkerLocked();
+    }
+    {
+        std::lock_guard lock(deviceMutex_);
+        if (device_)
+            SDL_LockAudioDevice(device_);
+        mixer_.Add(source);
+        if (device_)
+            SDL_UnlockAudioDevice(device_);
+    }
+    WakeOutput();
+}
+
+void AudioEngine::RemoveSource(SoundSource* source)
+{
+    std::lock_guard lock(deviceMutex_);
+    if (device_)
+        SDL_LockAudioDevice(device_);
+    mixer_.Remove(source);
+    if (device_)
+        SDL_UnlockAudioDevice(device_);
+}
+
+void AudioEngine::WakeOutput()
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (shutDown_)
+            return;
+        StartWorkerLocked();
+        resumeWanted_ = true;
+    }
+    wake_.notify_one();
+}
+
+void AudioEngine::Shutdown()
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (shutDown_)
+            return;
+        shutDown_ = true;
+        stopping_ = true;
+        pending_.reset();
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) {
+        if (worker_.get_id() == std::this_thread::get_id())
+            worker_.detach();  // called from an alert: the loop ends by itself
+        else
+            worker_.join();
+    }
+    status_.store(OutputStatus::ShutDown);
+    settled_.notify_all();
+}
+
+bool AudioEngine::WaitUntilSettled(std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(mutex_);
+    return settled_.wait_for(lock, timeout, [this] {
+        return shutDown_ || !worker_.joinable() || (!busy_ && !pending_ && !resumeWanted_);
+    });
+}
+
+bool AudioEngine::WaitUntilQuiet(std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(mutex_);
+    return settled_.wait_for(lock, timeout, [this] {
+        return shutDown_ || !worker_.joinable() || (!busy_ && !pending_ && !resumeWanted_ && !running_);
+    });
+}
+
+void AudioEngine::StartWorkerLocked()
+{
+    if (worker_.joinable() || status_.load() != OutputStatus::NotStarted)
+        return;
+    try {
+        busy_ = true;
+        worker_ = std::thread(&AudioEngine::WorkerLoop, this);
+    } catch (const std::system_error&) {
+        busy_ = false;
+        status_.store(OutputStatus::Unavailable);
+    }
+}
+
+void AudioEngine::WorkerLoop()
+{
+    OpenDevice();
+    bool deviceRunning = false;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        busy_ = false;
+        running_ = deviceRunning;
+        settled_.notify_all();
+        const auto ready = [this] { return stopping_ || pending_ || resumeWanted_; };
+        if (deviceRunning)
+            wake_.wait_for(lock, kIdleCheck, ready);
+        else
+            wake_.wait(lock, ready);
+        if (stopping_)
+            break;
+        std::optional<CueJob> job = std::exchange(pending_, std::nullopt);
+        const bool resume = std::exchange(resumeWanted_, false);
+        busy_ = true;
+        lock.unlock();
+        try {
+            if (job)
+                deviceRunning = PlayJob(std::move(*job)) || deviceRunning;
+            if (resume)
+                deviceRunning = Resume() || deviceRunning;
+            if (deviceRunning && PauseIfIdle())
+                deviceRunning = false;
+        } catch (...) {
+            // Out of memory for a cue: it simply does not sound.
+        }
+        lock.lock();
+    }
+    lock.unlock();
+    CloseDevice();
+}
+
+void AudioEngine::OpenDevice()
+{
+    std::lock_guard lock(deviceMutex_);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        status_.store(OutputStatus::Unavailable);
+        return;
+    }
+    SDL_AudioSpec want{};
+    want.freq = kDeviceRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = kDeviceChannels;
+    want.samples = kDeviceFrames;
+    want.callback = &AudioEngine::Callback;
+    want.userdata = this;
+    // No allowed changes: SDL converts to whatever the hardware takes, so
+    // every source can rely on the one format.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (!device_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        status_.store(OutputStatus::Unavailable);
+        return;
+    }
+    status_.store(OutputStatus::Open);
+}
+
+void AudioEngine::CloseDevice()
+{
+    std::lock_guard lock(deviceMutex_);
+    if (!device_)
+        return;
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioEngine::PlayJob(CueJob job)
+{
+    std::optional<std::vector<float>> samples;
+    if (auto bytes = ReadWholeFile(job.file.get()))
+        samples = DecodeCue(*bytes);
+    job.file.reset();
+    if (job.ticket != latestCue_.load())
+        return false;  // a newer request came in while this one was decoded
+    if (!samples) {
+        Alert();
+        return false;
+    }
+    if (!device_)
+        return false;
+    CueSamples fresh = std::make_shared<const std::vector<float>>(std::move(*samples));
+    SDL_LockAudioDevice(device_);
+    CueSamples old = cue_.Start(std::move(fresh), job.ticket);
+    SDL_UnlockAudioDevice(device_);
+    return Resume();
+}
+
+bool AudioEngine::Resume()
+{
+    if (!device_)
+        return false;
+    // The device must render at least once before it may count as idle.
+    lastRenderIdle_.store(false);
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+bool AudioEngine::PauseIfIdle()
+{
+    SDL_LockAudioDevice(device_);
+    const bool idle = lastRenderIdle_.load();
+    if (idle)
+        SDL_PauseAudioDevice(device_, 1);
+    SDL_UnlockAudioDevice(device_);
+    return idle;
+}
+
+void AudioEngine::Alert()
+{
+    std::function<void()> alert;
+    {
+        std::lock_guard lock(alertMutex_);
+        alert = alert_;
+    }
+    if (!alert)
+        return;
+    try {
+        alert();
+    } catch (...) {
+        // A cue never reports a failure, not even a failing alert.
+    }
+}
+
+void AudioEngine::Callback(void* self, Uint8* stream, int length)
+{
+    auto* engine = static_cast<AudioEngine*>(self);
+    const int frames = length / static_cast<int>(sizeof(float) * kDeviceChannels);
+    const bool sounding = engine->mixer_.Render(reinterpret_cast<float*>(stream), frames);
+    engine->lastRenderIdle_.store(!sounding);
+}
+
+} // namespace audio

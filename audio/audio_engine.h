@@ -1,0 +1,99 @@
+#pragma once
+
+#include "cue_source.h"
+#include "mixer.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace audio {
+
+enum class OutputStatus { NotStarted, Open, Unavailable, ShutDown };
+
+// One SDL audio device shared by the cues and any other registered source.
+// The device is opened by a worker thread at first use; the worker also
+// reads and decodes cue files and pauses the device when nothing sounds.
+class AudioEngine {
+public:
+    AudioEngine();
+    ~AudioEngine();
+    AudioEngine(const AudioEngine&) = delete;
+    AudioEngine& operator=(const AudioEngine&) = delete;
+
+    // Opens the file relative to the current directory now, on the calling
+    // thread; everything slower happens on the worker. See play_cue.h.
+    void PlayCue(const char* fileName);
+    void SetDefaultAlert(std::function<void()> alert);
+
+    void AddSource(SoundSource* source);
+    // Blocks until the audio thread no longer touches `source`.
+    void RemoveSource(SoundSource* source);
+    void WakeOutput();
+
+    // Stops the worker and closes the device. Final: later calls do nothing.
+    void Shutdown();
+
+    OutputStatus Status() const { return status_.load(); }
+    // True once every request made so far has been handled by the worker.
+    bool WaitUntilSettled(std::chrono::milliseconds timeout);
+    // Settled, and nothing is sounding any more (the device is paused).
+    bool WaitUntilQuiet(std::chrono::milliseconds timeout);
+
+private:
+    struct FileClose {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    using File = std::unique_ptr<std::FILE, FileClose>;
+    struct CueJob {
+        File file;
+        std::uint64_t ticket;
+    };
+
+    static void Callback(void* self, Uint8* stream, int length);
+    void StartWorkerLocked();
+    void WorkerLoop();
+    void OpenDevice();
+    void CloseDevice();
+    // Each returns whether the device is running afterwards / was paused.
+    bool PlayJob(CueJob job);
+    bool Resume();
+    bool PauseIfIdle();
+    void Alert();
+
+    std::atomic<std::uint64_t> latestCue_{0};
+    CueSource cue_{latestCue_};
+    Mixer mixer_;
+    std::atomic<bool> lastRenderIdle_{true};
+    std::atomic<OutputStatus> status_{OutputStatus::NotStarted};
+
+    std::mutex mutex_;  // the fields below up to the worker
+    std::condition_variable wake_;
+    std::condition_variable settled_;
+    std::optional<CueJob> pending_;
+    bool resumeWanted_ = false;
+    bool busy_ = false;
+    bool stopping_ = false;
+    bool shutDown_ = false;
+    bool running_ = false;  // device unpaused; worker-owned but read under mutex_
+    std::thread worker_;
+
+    // Held while the device is opened or closed, so sources can be added
+    // from any thread without racing the worker.
+    std::mutex deviceMutex_;
+    SDL_AudioDeviceID device_ = 0;
+
+    std::mutex alertMutex_;
+    std::function<void()> alert_;
+};
+
+} // namespace audio

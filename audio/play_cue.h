@@ -1,0 +1,38 @@
+#pragma once
+
+#include "sound_source.h"
+
+#include <functional>
+
+// Starts the wave cue `fileName` and returns at once. The name is opened
+// relative to the current directory at the moment of the call and joined
+// with no folder. At most one cue sounds program-wide: a new call cuts off
+// the cue that is sounding. A file that is missing or cannot be read or
+// decoded gives the default alert instead. Never reports anything, never
+// throws. Without a sound device cues are silent.
+void PlayCue(const char* fileName);
+
+// What "the default alert" is. It is called on the thread that called
+// PlayCue when the file cannot be opened, and on the audio worker thread when
+// an opened file turns out not to be a playable wave file, so it must be
+// safe to call from any thread. Without one, nothing sounds in those cases.
+void SetDefaultAlert(std::function<void()> alert);
+
+namespace audio {
+
+// Further sources mixed into the same output as the cues (the music). A cue
+// starting or ending never pauses or restarts them. AddSource opens the
+// output if needed; RemoveSource returns once the audio thread has let go of
+// the source, so call it before the source is destroyed.
+void AddSource(SoundSource* source);
+void RemoveSource(SoundSource* source);
+// Call after a source that went quiet (MixInto returned false) has something
+// to play again: the output pauses while every source is quiet.
+void WakeOutput();
+
+// Closes the output and stops the worker; afterwards PlayCue does nothing and
+// the alert is no longer called. Runs by itself at exit; call it earlier if
+// the alert depends on objects that die before that (the QApplication).
+void Shutdown();
+
+} // namespace audio
