@@ -12,7 +12,17 @@ struct HighScores {
     std::string Names[kHighScorePlaces];
 };
 
+// The key under the local-machine root that holds the eight values "0" to "7".
+inline constexpr const char* kHighScoreKey = "SOFTWARE\\Marrowfield\\BRAMBLEROUTE\\";
+
 // Fills the table from the store; throws ERegistryException or EConvertError.
+// A value that cannot be read stops the load there: the places before it are
+// loaded, and that place may already hold the name read from the value.
 void LoadHighScores(HighScores& table);
-// Writes all eight places to the store; throws ERegistryException.
+// Writes all eight places to the store; throws ERegistryException naming the
+// value that failed. The eight values are written together or not at all.
 void SaveHighScores(const HighScores& table);
+
+// The same on a named store file instead of the player's store.
+void LoadHighScoresFrom(const std::string& storeFile, HighScores& table);
+void SaveHighScoresTo(const std::string& storeFile, const HighScores& table);

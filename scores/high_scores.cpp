@@ -1,0 +1,71 @@
+#include "high_scores.h"
+
+#include "registry_store.h"
+#include "store_errors.h"
+#include "store_location.h"
+#include "store_values.h"
+
+namespace {
+
+void LoadFromStore(RegistryStore& store, HighScores& table)
+{
+    store.OpenKey(kHighScoreKey);
+    for (int place = 0; place < kHighScorePlaces; ++place) {
+        const std::string stored = store.ReadString(PlaceValueName(place));
+        if (stored.empty()) continue;
+        SplitValue split = SplitStoredValue(stored);
+        table.Names[place] = std::move(split.name);
+        table.Scores[place] = ReadInt(split.scoreText);
+    }
+}
+
+void SaveToStore(RegistryStore& store, const HighScores& table)
+{
+    store.OpenKey(kHighScoreKey);
+    const std::string first = PlaceValueName(0);
+    // Without the update nothing has been written yet, so the save fails at
+    // its first value, as it would on a store that cannot be opened.
+    if (!store.BeginUpdate()) throw ERegistryException("Failed to set data for '" + first + "'");
+    for (int place = 0; place < kHighScorePlaces; ++place)
+        store.WriteString(PlaceValueName(place), FormatStoredValue(table.Names[place], table.Scores[place]));
+    // A failed commit leaves every value as it was: the save failed from the first on.
+    if (!store.CommitUpdate()) throw ERegistryException("Failed to set data for '" + first + "'");
+}
+
+// The player's store, made group-writable when it is the machine-wide one.
+struct PlayerStore {
+    PlayerStore()
+        : location(ChooseStoreLocation(CurrentStoreLocationInputs())),
+          store(PrepareStoreLocation(location))
+    {
+        if (location.shared) ShareStoreFileWithGroup(location.filePath);
+    }
+    StoreLocation location;
+    RegistryStore store;
+};
+
+}  // namespace
+
+void LoadHighScores(HighScores& table)
+{
+    PlayerStore player;
+    LoadFromStore(player.store, table);
+}
+
+void SaveHighScores(const HighScores& table)
+{
+    PlayerStore player;
+    SaveToStore(player.store, table);
+}
+
+void LoadHighScoresFrom(const std::string& storeFile, HighScores& table)
+{
+    RegistryStore store(storeFile);
+    LoadFromStore(store, table);
+}
+
+void SaveHighScoresTo(const std::string& storeFile, const HighScores& table)
+{
+    RegistryStore store(storeFile);
+    SaveToStore(store, table);
+}

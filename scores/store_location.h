@@ -1,0 +1,37 @@
+// Where the settings store file lives.
+#pragma once
+
+#include <optional>
+#include <string>
+
+inline constexpr const char* kSharedStoreFolder = "/var/games/brambleroute";
+inline constexpr const char* kStoreFileName = "registry.sqlite";
+
+struct StoreLocationInputs {
+    std::optional<std::string> registryVariable;  // BRAMBLEROUTE_REGISTRY
+    std::optional<std::string> xdgDataHome;       // XDG_DATA_HOME
+    std::optional<std::string> home;              // HOME
+    std::string sharedFolder = kSharedStoreFolder;
+};
+
+struct StoreLocation {
+    std::string filePath;       // empty when no place can be named
+    bool shared = false;        // in the machine-wide folder
+    std::string folderToCreate; // the per-user folder, made on first use
+};
+
+// Chooses the file: the variable when set and not empty; else the shared
+// folder when it exists and the player may write there; else the per-user
+// data folder ($XDG_DATA_HOME, or ~/.local/share, then "brambleroute").
+StoreLocation ChooseStoreLocation(const StoreLocationInputs& inputs);
+
+// The inputs as this process sees them.
+StoreLocationInputs CurrentStoreLocationInputs();
+
+// Creates the per-user folder if needed and returns the file to open; empty
+// when there is none. Errors are left to the open, which then fails quietly.
+std::string PrepareStoreLocation(const StoreLocation& location);
+
+// Lets the other players of the group write a shared store file created by
+// this player. Does nothing for a file of another owner.
+void ShareStoreFileWithGroup(const std::string& filePath);
