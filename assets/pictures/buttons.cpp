@@ -1,0 +1,68 @@
+#include "buttons.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+
+#include "paint_kit.h"
+
+namespace art {
+namespace {
+
+void drawFace(QPainter& p, const QRectF& inner, const ButtonStyle& s, bool pressed) {
+    QLinearGradient g(inner.topLeft(), inner.bottomLeft());
+    // A pressed face is lit from below, which reads as pushed in.
+    g.setColorAt(0.0, pressed ? s.face.darker(112) : s.face.lighter(112));
+    g.setColorAt(1.0, pressed ? s.face.lighter(104) : s.face.darker(108));
+    p.fillRect(inner, g);
+}
+
+void drawAngle(QPainter& p, const QRectF& r, const ButtonStyle& s, Angle angle, qreal shift) {
+    if (angle == Angle::None)
+        return;
+    const qreal cx = r.right() - 16 + shift;
+    const qreal cy = r.center().y() + shift;
+    const qreal dx = angle == Angle::Right ? 5 : -5;
+    QPainterPath chevron;
+    chevron.moveTo(cx - dx, cy - 8);
+    chevron.lineTo(cx + dx, cy);
+    chevron.lineTo(cx - dx, cy + 8);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(s.label, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawPath(chevron);
+    p.restore();
+}
+
+}  // namespace
+
+ButtonStyle menuButtonStyle(qreal labelPx) {
+    return {colour::gold, colour::goldLight, colour::goldDark, QColor(40, 24, 0), QColor(0, 0, 0), labelPx};
+}
+
+ButtonStyle cardButtonStyle(const QColor& label, qreal labelPx) {
+    return {colour::burgundy, colour::yellow, colour::olive, QColor(0, 0, 0), label, labelPx};
+}
+
+void drawButton(QPainter& p, const QRectF& r, const ButtonStyle& s, const QString& label, bool pressed,
+                Angle angle) {
+    p.save();
+    // Nothing may spill outside the button, or the twin in a backdrop would differ.
+    p.setClipRect(r, Qt::IntersectClip);
+    drawFace(p, r, s, pressed);
+    // Raised: lit top and left, shaded bottom and right with a dark outer line.
+    // Pressed: the same edges swapped, so it looks sunk into the ground.
+    if (pressed) {
+        bevel(p, r, 1, s.shadow, s.light);
+        bevel(p, r.adjusted(1, 1, -1, -1), 1, s.dark, s.light);
+    } else {
+        bevel(p, r, 1, s.light, s.shadow);
+        bevel(p, r.adjusted(1, 1, -1, -1), 1, s.light, s.dark);
+    }
+    const qreal shift = pressed ? 1 : 0;
+    const QRectF labelBox = r.adjusted(2, 1, -2, -3).translated(shift, shift);
+    text(p, labelBox, blackletter(s.labelPx), s.label, label);
+    drawAngle(p, r, s, angle, shift);
+    p.restore();
+}
+
+}  // namespace art

@@ -1,0 +1,100 @@
+#include "catalogue.h"
+
+#include <stdexcept>
+
+#include "card_art.h"
+#include "main_art.h"
+
+namespace art {
+namespace {
+
+using Draw = std::function<void(QPainter&, const QSizeF&)>;
+
+Draw fixed(void (*f)(QPainter&)) {
+    return [f](QPainter& p, const QSizeF&) { f(p); };
+}
+
+Draw menuButton(const MenuButton& b) {
+    return [b](QPainter& p, const QSizeF&) {
+        p.translate(-b.rect.topLeft());
+        drawMenuButton(p, b, false);
+    };
+}
+
+Draw cardButton(const CardButton& b) {
+    return [b](QPainter& p, const QSizeF&) {
+        p.translate(-b.rect.topLeft());
+        drawCardButton(p, b, false);
+    };
+}
+
+Draw square(SquareKind k) {
+    return [k](QPainter& p, const QSizeF&) { drawSquare(p, k); };
+}
+
+Draw question(Question q) {
+    return [q](QPainter& p, const QSizeF&) { drawQuestion(p, q); };
+}
+
+std::vector<PictureSpec> build() {
+    std::vector<PictureSpec> all;
+    all.push_back({"backdrop", {640, 480}, FileKind::Jpeg, true, fixed(drawBackdrop)});
+    for (const MenuButton& b : menuButtons())
+        if (b.name != QLatin1String("music"))
+            all.push_back({b.name, b.rect.size(), FileKind::Png, true, menuButton(b)});
+    for (const MenuButton& b : musicButtons())
+        all.push_back({b.name, b.rect.size(), FileKind::Png, true, menuButton(b)});
+    all.push_back({"square_empty", {42, 38}, FileKind::Png, true, square(SquareKind::Empty)});
+    all.push_back({"square_visited", {42, 38}, FileKind::Png, true, square(SquareKind::Visited)});
+    all.push_back({"square_knight", {42, 38}, FileKind::Png, true, square(SquareKind::Knight)});
+    all.push_back({"square_spare", {42, 38}, FileKind::Png, true, square(SquareKind::Spare)});
+    all.push_back({"knight_icon", {32, 32}, FileKind::Png, false, drawKnightIcon});
+    for (int side : {16, 48, 64, 128, 256})
+        all.push_back({QStringLiteral("knight_icon_%1").arg(side), {side, side}, FileKind::Png, false, drawKnightIcon});
+    all.push_back({"music_field", {126, 41}, FileKind::Png, true, fixed(drawMusicField)});
+    all.push_back({"note", {25, 25}, FileKind::Png, true, fixed(drawNote)});
+    all.push_back({"ok", kCardOk.rect.size(), FileKind::Png, true, cardButton(kCardOk)});
+    all.push_back({"yes", kYes.rect.size(), FileKind::Png, true, cardButton(kYes)});
+    all.push_back({"no", kNo.rect.size(), FileKind::Png, true, cardButton(kNo)});
+    all.push_back({"card_rules", {317, 195}, FileKind::Png, true, fixed(drawRulesCard)});
+    all.push_back({"card_about", {317, 195}, FileKind::Png, true, fixed(drawAboutCard)});
+    all.push_back({"yesno_back", {317, 195}, FileKind::Png, true, fixed(drawYesNoBack)});
+    all.push_back({"question_new", {272, 83}, FileKind::Png, true, question(Question::NewGame)});
+    all.push_back({"question_quit", {272, 83}, FileKind::Png, true, question(Question::Quit)});
+    all.push_back({"question_playagain", {272, 120}, FileKind::Png, true, question(Question::PlayAgain)});
+    all.push_back({"fame_back", {317, 250}, FileKind::Png, true, fixed(drawFameBack)});
+    all.push_back({"name_back", {282, 104}, FileKind::Png, true, fixed(drawNameBack)});
+    return all;
+}
+
+}  // namespace
+
+const std::vector<PictureSpec>& catalogue() {
+    static const std::vector<PictureSpec> all = build();
+    return all;
+}
+
+const PictureSpec& pictureByName(const QString& name) {
+    for (const PictureSpec& spec : catalogue())
+        if (spec.name == name)
+            return spec;
+    throw std::out_of_range("no picture named " + name.toStdString());
+}
+
+QString fileName(const PictureSpec& spec, int scale) {
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    const QString ext = spec.kind == FileKind::Jpeg ? QStringLiteral(".jpg") : QStringLiteral(".png");
+    return spec.name + suffix + ext;
+}
+
+QImage render(const PictureSpec& spec, int scale) {
+    QImage image(spec.size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.scale(scale, scale);
+    spec.draw(p, QSizeF(spec.size));
+    p.end();
+    return image;
+}
+
+}  // namespace art

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace art {
+
+enum class FileKind { Png, Jpeg };
+
+struct PictureSpec {
+    QString name;  // without extension
+    QSize size;    // at 1x
+    FileKind kind;
+    bool hiDpi;    // also written as name@2x
+    std::function<void(QPainter&, const QSizeF&)> draw;
+};
+
+// Every picture the program uses, in the order they are written.
+const std::vector<PictureSpec>& catalogue();
+const PictureSpec& pictureByName(const QString& name);
+
+QString fileName(const PictureSpec& spec, int scale);
+// Draws at `scale` device pixels per picture pixel; the painter is scaled, not the image.
+QImage render(const PictureSpec& spec, int scale);
+
+}  // namespace art

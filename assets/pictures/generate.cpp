@@ -1,0 +1,63 @@
+// Writes every picture of the game into one folder, at 1x and 2x; with --preview,
+// writes composed views of the windows instead, for looking at the art.
+#include <QDir>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <cstdio>
+#include <exception>
+
+#include "catalogue.h"
+#include "jpeg_writer.h"
+#include "paint_kit.h"
+#include "preview.h"
+
+namespace {
+
+constexpr int kJpegQuality = 92;
+
+void writePicture(const art::PictureSpec& spec, int scale, const QDir& dir) {
+    const QImage image = art::render(spec, scale);
+    const QString path = dir.filePath(art::fileName(spec, scale));
+    if (spec.kind == art::FileKind::Jpeg) {
+        art::writeJpeg(image, path, kJpegQuality);
+        return;
+    }
+    if (!image.save(path, "PNG"))
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+void writeAll(const QDir& dir) {
+    for (const art::PictureSpec& spec : art::catalogue()) {
+        writePicture(spec, 1, dir);
+        if (spec.hiDpi)
+            writePicture(spec, 2, dir);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    const bool preview = args.size() == 2 && args[0] == QLatin1String("--preview");
+    if (args.size() != 1 && !preview) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR | --preview OUTPUT_DIR\n", argv[0]);
+        return 2;
+    }
+    try {
+        art::loadFonts();
+        const QDir dir(args.last());
+        if (!dir.mkpath(QStringLiteral(".")))
+            throw std::runtime_error("cannot create " + args.last().toStdString());
+        if (preview)
+            art::writePreviews(dir);
+        else
+            writeAll(dir);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "brambleroute_picture_gen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPainter>
+#include <QRect>
+#include <QSizeF>
+#include <QString>
+#include <vector>
+
+#include "buttons.h"
+
+namespace art {
+
+// A menu button: its picture name, label and the place the window puts it.
+struct MenuButton {
+    QString name;
+    QString label;
+    QRect rect;
+    Angle angle;
+};
+// The six buttons of the menu column as the backdrop carries them pressed.
+const std::vector<MenuButton>& menuButtons();
+// The two music pictures; they sit where the Music button sits.
+const std::vector<MenuButton>& musicButtons();
+void drawMenuButton(QPainter& p, const MenuButton& b, bool pressed);
+
+// Left, top of board square `index` (0..63) in the main window.
+QRect boardSquareRect(int index);
+inline constexpr QRect kScoreBox{138, 78, 47, 42};
+inline constexpr QRect kMakerLogo{8, 418, 69, 52};
+inline constexpr QRect kPublisherLogo{494, 420, 127, 52};
+inline constexpr QRect kInfoArea{107, 425, 383, 50};
+
+void drawBackdrop(QPainter& p);
+
+enum class SquareKind { Empty, Visited, Knight, Spare };
+void drawSquare(QPainter& p, SquareKind kind);
+
+void drawKnightIcon(QPainter& p, const QSizeF& size);
+void drawMusicField(QPainter& p);
+void drawNote(QPainter& p);
+void drawMakerLogo(QPainter& p, const QRectF& r);
+void drawPublisherLogo(QPainter& p, const QRectF& r);
+
+}  // namespace art

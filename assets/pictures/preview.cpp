@@ -1,0 +1,77 @@
+#include "preview.h"
+
+#include <stdexcept>
+
+#include "card_art.h"
+#include "catalogue.h"
+#include "main_art.h"
+
+namespace art {
+namespace {
+
+void place(QPainter& p, const QString& name, QPoint at, int scale) {
+    const QImage image = render(pictureByName(name), scale);
+    p.drawImage(at * scale, image);
+}
+
+QString squareFor(int index) {
+    if (index == 19)
+        return QStringLiteral("square_knight");
+    if (index == 2 || index == 12 || index == 29)
+        return QStringLiteral("square_visited");
+    return QStringLiteral("square_empty");
+}
+
+}  // namespace
+
+QImage previewMainWindow(int scale, const QString& hidden) {
+    QImage out = render(pictureByName("backdrop"), scale);
+    QPainter p(&out);
+    for (const MenuButton& b : menuButtons()) {
+        const QString name = b.name == QLatin1String("music") ? QStringLiteral("music_out") : b.name;
+        if (b.name != hidden)
+            place(p, name, b.rect.topLeft(), scale);
+    }
+    for (int i = 0; i < 64; ++i)
+        place(p, squareFor(i), boardSquareRect(i).topLeft(), scale);
+    return out;
+}
+
+QImage previewCards(int scale, bool pressed) {
+    QImage out(QSize(317 * 2 + 10, 195 * 2 + 10 + 250) * scale, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::black);
+    QPainter p(&out);
+    const auto card = [&](const QString& back, QPoint at, std::initializer_list<CardButton> buttons) {
+        place(p, back, at, scale);
+        if (!pressed)
+            for (const CardButton& b : buttons)
+                place(p, b.name, at + b.rect.topLeft(), scale);
+    };
+    card("card_rules", {0, 0}, {kCardOk});
+    card("card_about", {327, 0}, {kCardOk});
+    card("yesno_back", {0, 205}, {kYes, kNo});
+    place(p, "question_playagain", QPoint(11, 217), scale);
+    card("fame_back", {0, 410}, {kFameOk});
+    place(p, "name_back", QPoint(327, 410), scale);
+    place(p, "ok", QPoint(327 + 130, 410 + 64), scale);
+    place(p, "question_new", QPoint(327, 205), scale);
+    place(p, "question_quit", QPoint(327, 300), scale);
+    place(p, "music_field", QPoint(327 + 100, 520), scale);
+    place(p, "note", QPoint(327 + 106, 526), scale);
+    return out;
+}
+
+void writePreviews(const QDir& dir) {
+    const auto save = [&](const QImage& image, const char* name) {
+        if (!image.save(dir.filePath(QString::fromLatin1(name)), "PNG"))
+            throw std::runtime_error(std::string("cannot write preview ") + name);
+    };
+    save(previewMainWindow(1), "main.png");
+    save(previewMainWindow(2), "main@2x.png");
+    save(previewMainWindow(1, QStringLiteral("new")), "main_new_pressed.png");
+    save(previewCards(1, false), "cards.png");
+    save(previewCards(1, true), "cards_pressed.png");
+    save(previewCards(2, false), "cards@2x.png");
+}
+
+}  // namespace art
