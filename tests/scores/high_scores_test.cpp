@@ -136,32 +136,43 @@ TEST_F(HighScoresTest, SaveWritesAllEightValuesAndTouchesNothingElse)
     EXPECT_EQ(values[8].data, std::string("keep me\0", 8));
 }
 
-void ExpectSaveFailsAtFirstValue(const std::string& store)
+// Loads an empty table and fails to save at "0"; true when all of that held.
+bool LoadsEmptyAndFailsToSaveAtZero(const std::string& store)
 {
     HighScores table;
     LoadHighScoresFrom(store, table);
-    EXPECT_TRUE(SameTable(table, HighScores{}));
+    if (!SameTable(table, HighScores{})) return false;
     try {
         SaveHighScoresTo(store, TableOf("n", 9));
-        FAIL() << "no error";
     } catch (const ERegistryException& e) {
-        EXPECT_STREQ(e.what(), "Failed to set data for '0'");
+        return std::string(e.what()) == "Failed to set data for '0'";
     }
+    return false;
 }
 
 TEST_F(HighScoresTest, AStoreThatIsAFolderLoadsEmptyAndFailsToSaveAtZero)
 {
-    ExpectSaveFailsAtFirstValue(folder.Path().string());
+    EXPECT_TRUE(LoadsEmptyAndFailsToSaveAtZero(folder.Path().string()));
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
 TEST_F(HighScoresTest, AStoreInAFolderThePlayerMayNotWriteLoadsEmptyAndFailsToSaveAtZero)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder; the folder-as-file test covers this";
-    ASSERT_EQ(chmod(folder.Path().c_str(), 0500), 0);
-    ExpectSaveFailsAtFirstValue(file);
-    chmod(folder.Path().c_str(), 0700);
-    EXPECT_FALSE(std::filesystem::exists(file));
+    const std::string store = ReadOnlyFolder(folder) + "/registry.sqlite";
+    EXPECT_TRUE(AsOrdinaryPlayer([&] { return LoadsEmptyAndFailsToSaveAtZero(store); }));
+    EXPECT_FALSE(std::filesystem::exists(store));
+}
+
+TEST_F(HighScoresTest, AStoreFileThePlayerMayNotWriteKeepsItsTable)
+{
+    const std::string store = ReadOnlyFolder(folder) + "/registry.sqlite";
+    std::filesystem::permissions(store.substr(0, store.rfind('/')), std::filesystem::perms(0755));
+    SaveHighScoresTo(store, TableOf("kept", 30));
+    std::filesystem::permissions(store, std::filesystem::perms(0644));
+    EXPECT_TRUE(AsOrdinaryPlayer([&] { return LoadsEmptyAndFailsToSaveAtZero(store); }));
+    HighScores loaded;
+    LoadHighScoresFrom(store, loaded);
+    EXPECT_TRUE(SameTable(loaded, TableOf("kept", 30)));
 }
 
 TEST_F(HighScoresTest, AFailingWriteLeavesTheStoreExactlyAsItWas)

@@ -6,6 +6,8 @@
 #include "registry_store.h"
 
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -133,4 +135,38 @@ inline bool SameTable(const HighScores& a, const HighScores& b)
     for (int place = 0; place < kHighScorePlaces; ++place)
         if (a.Names[place] != b.Names[place] || a.Scores[place] != b.Scores[place]) return false;
     return true;
+}
+
+// Runs `body` as a player without special rights: directly for an ordinary
+// user, and in a child that has given up root otherwise, since root may write
+// into any folder. The body reports by its result, as assertions made in a
+// child would not reach the test.
+template <typename Body>
+bool AsOrdinaryPlayer(Body body)
+{
+    if (geteuid() != 0) return body();
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
+        bool passed = false;
+        try {
+            passed = body();
+        } catch (...) {
+        }
+        _exit(passed ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A folder inside `parent` that everyone may enter but nobody may write.
+inline std::string ReadOnlyFolder(const TempFolder& parent)
+{
+    std::filesystem::permissions(parent.Path(), std::filesystem::perms(0755));
+    const std::string folder = parent.File("read-only");
+    std::filesystem::create_directory(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms(0555));
+    return folder;
 }

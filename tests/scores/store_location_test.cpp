@@ -59,11 +59,10 @@ TEST_F(StoreLocationTest, ASharedPathThatIsAFileIsNotTheSharedFolder)
 
 TEST_F(StoreLocationTest, ASharedFolderThePlayerMayNotWriteIsPassedOver)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write into any folder";
-    const std::string shared = folder.File("shared");
-    std::filesystem::create_directory(shared);
-    chmod(shared.c_str(), 0555);
-    EXPECT_FALSE(ChooseStoreLocation(Inputs(std::nullopt, "/xdg", std::nullopt, shared)).shared);
+    const std::string shared = ReadOnlyFolder(folder);
+    EXPECT_TRUE(AsOrdinaryPlayer([&] {
+        return !ChooseStoreLocation(Inputs(std::nullopt, "/xdg", std::nullopt, shared)).shared;
+    }));
 }
 
 TEST_F(StoreLocationTest, PreparingCreatesThePerUserFolders)
