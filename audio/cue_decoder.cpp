@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -33,13 +34,29 @@ std::optional<std::vector<float>> Convert(const SDL_AudioSpec& spec, const Uint8
         spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kDeviceChannels, kDeviceRate));
     if (!stream)
         return std::nullopt;
-    if (SDL_AudioStreamPut(stream.get(), data, static_cast<int>(length)) != 0
-        || SDL_AudioStreamFlush(stream.get()) != 0)
+    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    const Uint32 frames = frameBytes > 0 ? length / static_cast<Uint32>(frameBytes) : 0;
+    if (SDL_AudioStreamPut(stream.get(), data, static_cast<int>(length)) != 0)
+        return std::nullopt;
+    if (spec.freq != kDeviceRate) {
+        // SDL 2's flush drops the resampler's last window when the input came
+        // in one piece, cutting the end off the cue; push silence behind it
+        // and cut back to the true length below.
+        const int padFrames = std::max(4096, 8 * 512 * spec.freq / kDeviceRate);
+        const std::vector<Uint8> silence(static_cast<std::size_t>(padFrames * frameBytes), spec.silence);
+        if (SDL_AudioStreamPut(stream.get(), silence.data(), static_cast<int>(silence.size())) != 0)
+            return std::nullopt;
+    }
+    if (SDL_AudioStreamFlush(stream.get()) != 0)
         return std::nullopt;
     std::vector<float> out(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())) / sizeof(float));
     const int bytes = static_cast<int>(out.size() * sizeof(float));
     if (bytes > 0 && SDL_AudioStreamGet(stream.get(), out.data(), bytes) != bytes)
         return std::nullopt;
+    const auto wanted = static_cast<std::size_t>(
+        (static_cast<std::uint64_t>(frames) * kDeviceRate + static_cast<std::uint64_t>(spec.freq) - 1)
+        / static_cast<std::uint64_t>(spec.freq));
+    out.resize(std::min(out.size(), wanted * kDeviceChannels));
     return out;
 }
 

@@ -1,0 +1,56 @@
+// Ends the process while a cue sounds and music is registered; run by ctest,
+// which expects exit code 0 within its timeout (no crash, no hang).
+//
+// usage: cue_exit_probe CUE_FILE (at-once | while-playing | exit-call)
+
+#include "play_cue.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace {
+
+class Hum : public audio::SoundSource {
+public:
+    ~Hum() override { audio::RemoveSource(this); }
+    bool MixInto(float* out, int frames) override
+    {
+        for (int i = 0; i < frames * audio::kDeviceChannels; ++i)
+            out[i] += 0.01f;
+        return true;
+    }
+};
+
+// Destroyed after the output's exit handler has run: it must find PlayCue
+// harmless by then.
+struct LateCaller {
+    std::string cue;
+    ~LateCaller()
+    {
+        if (!cue.empty())
+            PlayCue(cue.c_str());
+    }
+} lateCaller;
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+        return 2;
+    lateCaller.cue = argv[1];
+    static Hum hum;  // constructed after the output exists, so destroyed first
+    PlayCue(argv[1]);
+    audio::AddSource(&hum);
+    const std::string mode = argv[2];
+    if (mode == "at-once")
+        return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    PlayCue(argv[1]);
+    if (mode == "exit-call")
+        std::exit(0);
+    return 0;
+}
