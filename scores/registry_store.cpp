@@ -44,7 +44,9 @@ public:
 
     bool BindText(int index, std::string_view text)
     {
-        return sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()),
+        // A null pointer would bind NULL rather than the empty text.
+        const char* chars = text.data() != nullptr ? text.data() : "";
+        return sqlite3_bind_text(stmt_, index, chars, static_cast<int>(text.size()),
                                  SQLITE_TRANSIENT) == SQLITE_OK;
     }
     bool BindBlob(int index, const std::string& bytes)

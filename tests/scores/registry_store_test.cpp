@@ -138,6 +138,14 @@ TEST_F(RegistryStoreTest, NamesAndTextsNeverBecomeSql)
     EXPECT_EQ(RawStore(file).Values().size(), 1u);
 }
 
+TEST_F(RegistryStoreTest, TheEmptyNameIsAValueLikeAnyOther)
+{
+    RegistryStore store(file);
+    ASSERT_TRUE(store.OpenKey("K"));
+    store.WriteString(std::string_view(), "default");
+    EXPECT_EQ(store.ReadString(""), "default");
+}
+
 TEST_F(RegistryStoreTest, UpdateNotCommittedIsRolledBackOnClose)
 {
     {
