@@ -33,21 +33,9 @@ void drawAngle(QPainter& p, const QRectF& r, const ButtonStyle& s, Angle angle, 
     p.restore();
 }
 
-}  // namespace
-
-ButtonStyle menuButtonStyle(qreal labelPx) {
-    return {colour::gold, colour::goldLight, colour::goldDark, QColor(40, 24, 0), QColor(0, 0, 0), labelPx};
-}
-
-ButtonStyle cardButtonStyle(const QColor& label, qreal labelPx) {
-    return {colour::burgundy, colour::yellow, colour::olive, QColor(0, 0, 0), label, labelPx};
-}
-
-void drawButton(QPainter& p, const QRectF& r, const ButtonStyle& s, const QString& label, bool pressed,
-                Angle angle) {
-    p.save();
-    // Nothing may spill outside the button, or the twin in a backdrop would differ.
-    p.setClipRect(r, Qt::IntersectClip);
+// Paints the button with its top left at 0, 0.
+void paintButton(QPainter& p, const QRectF& r, const ButtonStyle& s, const QString& label, bool pressed,
+                 Angle angle) {
     drawFace(p, r, s, pressed);
     // Raised: lit top and left, shaded bottom and right with a dark outer line.
     // Pressed: the same edges swapped, so it looks sunk into the ground.
@@ -62,7 +50,32 @@ void drawButton(QPainter& p, const QRectF& r, const ButtonStyle& s, const QStrin
     const QRectF labelBox = r.adjusted(2, 1, -2, -3).translated(shift, shift);
     text(p, labelBox, blackletter(s.labelPx), s.label, label);
     drawAngle(p, r, s, angle, shift);
-    p.restore();
+}
+
+}  // namespace
+
+ButtonStyle menuButtonStyle(qreal labelPx) {
+    return {colour::gold, colour::goldLight, colour::goldDark, QColor(40, 24, 0), QColor(0, 0, 0), labelPx};
+}
+
+ButtonStyle cardButtonStyle(const QColor& label, qreal labelPx) {
+    return {colour::burgundy, colour::yellow, colour::olive, QColor(0, 0, 0), label, labelPx};
+}
+
+void drawButton(QPainter& p, const QRectF& r, const ButtonStyle& s, const QString& label, bool pressed,
+                Angle angle) {
+    // Gradients and glyphs rasterise a shade differently at different places on the
+    // device, so the button is painted on its own and copied: a twin drawn into a
+    // backdrop is then the very same pixels as the picture.
+    const qreal scale = p.transform().m11();
+    QImage image((r.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter own(&image);
+    own.scale(scale, scale);
+    paintButton(own, QRectF(QPointF(0, 0), r.size()), s, label, pressed, angle);
+    own.end();
+    image.setDevicePixelRatio(scale);
+    p.drawImage(r.topLeft(), image);
 }
 
 }  // namespace art

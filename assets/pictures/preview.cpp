@@ -61,6 +61,18 @@ QImage previewCards(int scale, bool pressed) {
     return out;
 }
 
+// Raised and pressed side by side, enlarged without smoothing, to check the edges.
+QImage zoomPair(const QImage& raised, const QImage& pressed, const QRect& area, int factor) {
+    const QImage a = raised.copy(area).scaled(area.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage b = pressed.copy(area).scaled(area.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage out(a.width() * 2 + 8, a.height(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::white);
+    QPainter p(&out);
+    p.drawImage(0, 0, a);
+    p.drawImage(a.width() + 8, 0, b);
+    return out;
+}
+
 void writePreviews(const QDir& dir) {
     const auto save = [&](const QImage& image, const char* name) {
         if (!image.save(dir.filePath(QString::fromLatin1(name)), "PNG"))
@@ -72,6 +84,10 @@ void writePreviews(const QDir& dir) {
     save(previewCards(1, false), "cards.png");
     save(previewCards(1, true), "cards_pressed.png");
     save(previewCards(2, false), "cards@2x.png");
+    save(zoomPair(previewMainWindow(1), previewMainWindow(1, QStringLiteral("new")), QRect(50, 116, 160, 58), 4),
+         "zoom_new.png");
+    save(zoomPair(previewCards(1, false), previewCards(1, true), QRect(160, 140, 90, 50), 5), "zoom_ok.png");
+    save(zoomPair(previewMainWindow(1), previewMainWindow(1), QRect(380, 150, 100, 60), 5), "zoom_squares.png");
 }
 
 }  // namespace art
