@@ -179,6 +179,9 @@ void AudioEngine::WorkerLoop()
 void AudioEngine::OpenDevice()
 {
     std::lock_guard lock(deviceMutex_);
+    // Audio brings up SDL's event layer, which would otherwise take SIGINT
+    // and SIGTERM away from the program for an event queue nobody reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         status_.store(OutputStatus::Unavailable);
         return;

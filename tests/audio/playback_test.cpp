@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
 #include <thread>
 
 namespace {
@@ -106,6 +107,23 @@ TEST_F(Playback, TheNameIsOpenedInTheCurrentFolderAtTheMomentOfTheCall)
     ASSERT_EQ(MatchLength(capture, first, here), here.size());
     const std::size_t second = NextSound(capture, first + here.size());
     EXPECT_EQ(MatchLength(capture, second, there), there.size());
+}
+
+// SDL's audio pulls in its event layer, which by default takes SIGINT and
+// SIGTERM for itself; nobody here reads SDL events, so the game would no
+// longer stop on them.
+TEST_F(Playback, TheOutputLeavesTheProcessSignalsAlone)
+{
+    MakeCue("Clk.wav", 0.05, 51);
+    std::filesystem::current_path(dir.Path());
+    engine.PlayCue("Clk.wav");
+    ASSERT_TRUE(engine.WaitUntilSettled(kPatience));
+    ASSERT_EQ(engine.Status(), audio::OutputStatus::Open);
+    for (int signal : {SIGINT, SIGTERM}) {
+        struct sigaction current {};
+        sigaction(signal, nullptr, &current);
+        EXPECT_EQ(current.sa_handler, SIG_DFL) << "signal " << signal;
+    }
 }
 
 // A steady sawtooth standing in for the music: frame n has a known value.
