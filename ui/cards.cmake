@@ -1,8 +1,17 @@
 add_library(brambleroute_cards STATIC
-    unit2.cpp unit2.h
-    unit3.cpp unit3.h
-    unit4.cpp unit4.h
-    unit5.cpp unit5.h
+    card_window.cpp card_window.h
+    center_on_main_form.cpp center_on_main_form.h
+    high_score_rows.cpp high_score_rows.h
+    name_edit.cpp name_edit.h
+    unit2.cpp unit2.h unit2.ui
+    unit3.cpp unit3.h unit3.ui
+    unit4.cpp unit4.h unit4.ui
+    unit5.cpp unit5.h unit5.ui
 )
 target_include_directories(brambleroute_cards PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+# Only the table type of the scores is used here, not its store.
+target_include_directories(brambleroute_cards PUBLIC ${PROJECT_SOURCE_DIR}/scores)
 target_link_libraries(brambleroute_cards PUBLIC brambleroute_widgets Qt6::Widgets)
+if(TARGET brambleroute_pictures)
+    target_link_libraries(brambleroute_cards PUBLIC brambleroute_pictures)
+endif()

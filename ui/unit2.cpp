@@ -1,3 +1,42 @@
 #include "unit2.h"
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent) {}
+#include "ui_unit2.h"
+
+TForm2::TForm2(QWidget* parent) : CardWindow(parent, OnTop::Yes), ui(std::make_unique<Ui::TForm2>())
+{
+    ui->setupUi(this);
+    setFixedSize(317, 195);
+    connect(ui->OK_BUTTON, &PictureControl::mousePressed, this,
+            [this](PictureControl* sender, Qt::MouseButton) { OK_BUTTONMouseDown(sender); });
+    connect(ui->OK_BUTTON, &PictureControl::mouseReleased, this,
+            [this](PictureControl* sender, Qt::MouseButton) { OK_BUTTONMouseUp(sender); });
+    connect(ui->OK_BUTTON, &PictureControl::clicked, this, &TForm2::OKClick);
+}
+
+TForm2::~TForm2() = default;
+
+PictureControl* TForm2::BACK() const { return ui->BACK; }
+PictureControl* TForm2::RULES() const { return ui->RULES; }
+PictureControl* TForm2::ABOUT() const { return ui->ABOUT; }
+PictureControl* TForm2::OK_BUTTON() const { return ui->OK_BUTTON; }
+
+void TForm2::OK_BUTTONMouseDown(PictureControl* sender)
+{
+    sender->setPictureShown(false);
+}
+
+void TForm2::OK_BUTTONMouseUp(PictureControl* sender)
+{
+    sender->setPictureShown(true);
+}
+
+void TForm2::OKClick(PictureControl*)
+{
+    Close();
+}
+
+void TForm2::FormKeyUp(int key)
+{
+    if (IsEnterKey(key))
+        Close();
+}

@@ -1,3 +1,48 @@
 #include "unit3.h"
 
-TForm3::TForm3(QWidget* parent) : QDialog(parent) {}
+#include "ui_unit3.h"
+
+TForm3::TForm3(QWidget* parent) : CardWindow(parent, OnTop::Yes), ui(std::make_unique<Ui::TForm3>())
+{
+    ui->setupUi(this);
+    setFixedSize(317, 195);
+    for (PictureControl* button : {ui->Yes, ui->No}) {
+        connect(button, &PictureControl::mousePressed, this,
+                [this](PictureControl* sender, Qt::MouseButton) { MenuMouseDown(sender); });
+        connect(button, &PictureControl::mouseReleased, this,
+                [this](PictureControl* sender, Qt::MouseButton) { MenuMouseUp(sender); });
+    }
+}
+
+TForm3::~TForm3() = default;
+
+PictureControl* TForm3::INFO() const { return ui->INFO; }
+PictureControl* TForm3::PLAYAGAIN() const { return ui->PLAYAGAIN; }
+PictureControl* TForm3::QUIT() const { return ui->QUIT; }
+PictureControl* TForm3::NEW() const { return ui->NEW; }
+PictureControl* TForm3::Yes() const { return ui->Yes; }
+PictureControl* TForm3::No() const { return ui->No; }
+
+void TForm3::MenuMouseDown(PictureControl* sender)
+{
+    sender->setPictureShown(false);
+}
+
+void TForm3::MenuMouseUp(PictureControl* sender)
+{
+    sender->setPictureShown(true);
+    const int answer = sender->tag();
+    if (answer == 1 || answer == 0) {
+        SetTag(answer);
+        Close();
+    }
+}
+
+void TForm3::FormKeyUp(int key)
+{
+    if (key == Qt::Key_Y)
+        SetTag(1);
+    else if (key == Qt::Key_N)
+        SetTag(0);
+    Close();
+}

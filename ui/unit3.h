@@ -1,9 +1,38 @@
 #pragma once
 
-#include <QDialog>
+#include <memory>
 
-class TForm3 : public QDialog {
+#include "card_window.h"
+
+class PictureControl;
+namespace Ui { class TForm3; }
+
+// The yes/no card. The caller puts a question picture into INFO; the answer
+// is left in Tag(): 1 for Yes, 0 for No, kept from one showing to the next,
+// and -1 until the first answer.
+class TForm3 : public CardWindow {
     Q_OBJECT
 public:
     explicit TForm3(QWidget* parent = nullptr);
+    ~TForm3() override;
+
+    PictureControl* INFO() const;
+    PictureControl* PLAYAGAIN() const;
+    PictureControl* QUIT() const;
+    PictureControl* NEW() const;
+    PictureControl* Yes() const;
+    PictureControl* No() const;
+
+    int Tag() const { return tag_; }
+    void SetTag(int tag) { tag_ = tag; }
+
+protected:
+    void FormKeyUp(int key) override;
+
+private:
+    void MenuMouseDown(PictureControl* sender);
+    void MenuMouseUp(PictureControl* sender);
+
+    std::unique_ptr<Ui::TForm3> ui;
+    int tag_ = -1;
 };

@@ -1,3 +1,50 @@
 #include "unit4.h"
 
-TForm4::TForm4(QWidget* parent) : QDialog(parent) {}
+#include "high_score_rows.h"
+#include "ui_unit4.h"
+
+#include <QShowEvent>
+
+TForm4::TForm4(QWidget* parent) : CardWindow(parent, OnTop::No), ui(std::make_unique<Ui::TForm4>())
+{
+    ui->setupUi(this);
+    setFixedSize(316, 249);
+    ui->ListView1->setColumnWidth(0, 180);
+    ui->ListView1->setColumnWidth(1, 80);
+    connect(ui->OK, &PictureControl::mousePressed, this,
+            [this](PictureControl* sender, Qt::MouseButton) { MenuMouseDown(sender); });
+    connect(ui->OK, &PictureControl::mouseReleased, this,
+            [this](PictureControl* sender, Qt::MouseButton) { MenuMouseUp(sender); });
+}
+
+TForm4::~TForm4() = default;
+
+QTreeWidget* TForm4::ListView1() const { return ui->ListView1; }
+PictureControl* TForm4::OK() const { return ui->OK; }
+
+void TForm4::showEvent(QShowEvent* event)
+{
+    CardWindow::showEvent(event);
+    // A window restored by the window system keeps its rows and selection.
+    if (!event->spontaneous())
+        FormActivate();
+}
+
+void TForm4::FormActivate()
+{
+    QTreeWidget* list = ui->ListView1;
+    list->clear();
+    for (const HighScoreRow& row : HighScoreRows(table_))
+        new QTreeWidgetItem(list, QStringList{row.name, row.score});
+}
+
+void TForm4::MenuMouseDown(PictureControl* sender)
+{
+    sender->setPictureShown(false);
+}
+
+void TForm4::MenuMouseUp(PictureControl* sender)
+{
+    sender->setPictureShown(true);
+    Close();
+}

@@ -1,3 +1,27 @@
 #include "unit5.h"
 
-TForm5::TForm5(QWidget* parent) : QDialog(parent) {}
+#include "ui_unit5.h"
+
+TForm5::TForm5(QWidget* parent) : CardWindow(parent, OnTop::No), ui(std::make_unique<Ui::TForm5>())
+{
+    ui->setupUi(this);
+    setFixedSize(282, 104);
+    connect(ui->Image2, &PictureControl::clicked, this, &TForm5::Image2Click);
+    connect(ui->Edit1, &NameEdit::keyReleased, this, &TForm5::Edit1KeyUp);
+}
+
+TForm5::~TForm5() = default;
+
+QLineEdit* TForm5::Edit1() const { return ui->Edit1; }
+PictureControl* TForm5::Image2() const { return ui->Image2; }
+
+void TForm5::Image2Click(PictureControl*)
+{
+    Close();
+}
+
+void TForm5::Edit1KeyUp(int key)
+{
+    if (IsEnterKey(key))
+        Close();
+}

@@ -1,9 +1,27 @@
 #pragma once
 
-#include <QDialog>
+#include <memory>
 
-class TForm5 : public QDialog {
+#include "card_window.h"
+
+class PictureControl;
+class QLineEdit;
+namespace Ui { class TForm5; }
+
+// The name-entry window. Its field keeps its text from one showing to the
+// next; the opener reads it once the window has closed.
+class TForm5 : public CardWindow {
     Q_OBJECT
 public:
     explicit TForm5(QWidget* parent = nullptr);
+    ~TForm5() override;
+
+    QLineEdit* Edit1() const;
+    PictureControl* Image2() const;
+
+private:
+    void Image2Click(PictureControl* sender);
+    void Edit1KeyUp(int key);
+
+    std::unique_ptr<Ui::TForm5> ui;
 };

@@ -1,0 +1,130 @@
+#include <QHeaderView>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "high_scores.h"
+#include "modal.h"
+#include "picture_control.h"
+#include "unit4.h"
+
+namespace {
+
+QStringList Column(const QTreeWidget* list, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        texts << list->topLevelItem(row)->text(column);
+    return texts;
+}
+
+} // namespace
+
+class HighScoreWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layout()
+    {
+        TForm4 window;
+        QCOMPARE(window.size(), QSize(316, 249));
+        QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(!(window.windowFlags() & Qt::WindowStaysOnTopHint));
+        QCOMPARE(window.OK()->geometry(), QRect(224, 211, 65, 29));
+        QTreeWidget* list = window.ListView1();
+        QCOMPARE(list->geometry(), QRect(27, 76, 261, 112));
+        QVERIFY(list->isHeaderHidden());
+        QCOMPARE(list->columnCount(), 2);
+        QCOMPARE(list->columnWidth(0), 180);
+        QCOMPARE(list->columnWidth(1), 80);
+        QCOMPARE(list->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+        QVERIFY(!list->isSortingEnabled());
+    }
+
+    void emptyTableListsEightProductNames()
+    {
+        TForm4 window;
+        const HighScores table;
+        window.SetTable(&table);
+        ClosedByAct(window, [](QWindow*) {});
+        QCOMPARE(Column(window.ListView1(), 0), QStringList(8, "Brambleroute"));
+        QCOMPARE(Column(window.ListView1(), 1), QStringList(8, "0"));
+    }
+
+    // Each showing reads the table afresh and drops the earlier selection.
+    void rebuiltAtEveryShowing()
+    {
+        TForm4 window;
+        HighScores table;
+        table.Names[0] = "Ann";
+        table.Scores[0] = 30;
+        window.SetTable(&table);
+        ClosedByAct(window, [&](QWindow*) { window.ListView1()->setCurrentItem(window.ListView1()->topLevelItem(3)); });
+        QVERIFY(!window.ListView1()->selectedItems().isEmpty());
+
+        table.Names[1] = "";
+        table.Scores[1] = 12;
+        table.Names[2] = "Bob";
+        table.Scores[2] = 7;
+        ClosedByAct(window, [](QWindow*) {});
+        QTreeWidget* list = window.ListView1();
+        QCOMPARE(list->topLevelItemCount(), 8);
+        QCOMPARE(Column(list, 0).mid(0, 4), (QStringList{"Ann", "Brambleroute", "Bob", "Brambleroute"}));
+        QCOMPARE(Column(list, 1).mid(0, 4), (QStringList{"30", "12", "7", "0"}));
+        QVERIFY(list->selectedItems().isEmpty());
+    }
+
+    void selectionStaysVisibleWithoutFocus()
+    {
+        TForm4 window;
+        ClosedByAct(window, [](QWindow*) {});
+        const QPalette palette = window.ListView1()->palette();
+        QCOMPARE(palette.color(QPalette::Inactive, QPalette::Highlight),
+                 palette.color(QPalette::Active, QPalette::Highlight));
+        QVERIFY(palette.color(QPalette::Inactive, QPalette::Highlight) != QColor(Qt::black));
+    }
+
+    void okCloses_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<bool>("releaseOutside");
+        QTest::newRow("left") << Qt::LeftButton << false;
+        QTest::newRow("left, released outside") << Qt::LeftButton << true;
+        QTest::newRow("right") << Qt::RightButton << false;
+        QTest::newRow("middle, released outside") << Qt::MiddleButton << true;
+    }
+
+    void okCloses()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(bool, releaseOutside);
+        TForm4 window;
+        bool pressedLook = false;
+        QVERIFY(ClosedByAct(window, [&](QWindow* w) {
+            QTest::mousePress(w, button, {}, CentreOf(window.OK()));
+            pressedLook = !window.OK()->pictureShown();
+            QTest::mouseRelease(w, button, {}, releaseOutside ? kOutside : CentreOf(window.OK()));
+        }));
+        QVERIFY(pressedLook);
+        QVERIFY(window.OK()->pictureShown());
+    }
+
+    void keysDoNotClose_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("Escape") << Qt::Key_Escape;
+        QTest::newRow("Return") << Qt::Key_Return;
+        QTest::newRow("Enter") << Qt::Key_Enter;
+        QTest::newRow("Down") << Qt::Key_Down;
+    }
+
+    void keysDoNotClose()
+    {
+        QFETCH(Qt::Key, key);
+        TForm4 window;
+        QVERIFY(!ClosedByAct(window, [&](QWindow* w) { QTest::keyClick(w, key); }));
+    }
+};
+
+QTEST_MAIN(HighScoreWindowTest)
+#include "high_score_window_test.moc"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+// Shows the dialog modally, as its openers do, and runs `act` on it once it
+// is on screen. Returns whether `act` closed it; a dialog left open is closed
+// afterwards so that exec() always returns.
+inline bool ClosedByAct(QDialog& dialog, const std::function<void(QWindow*)>& act)
+{
+    bool closed = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        QWindow* window = dialog.windowHandle();
+        if (!QTest::qWaitForWindowExposed(window)) {
+            dialog.done(QDialog::Rejected);
+            return;
+        }
+        act(window);
+        closed = !dialog.isVisible();
+        if (!closed)
+            dialog.done(QDialog::Rejected);
+    });
+    dialog.exec();
+    return closed;
+}
+
+inline QPoint CentreOf(const QWidget* child)
+{
+    return child->geometry().center();
+}
+
+// Somewhere outside the window, as a release after dragging off it would be.
+inline const QPoint kOutside(-40, 500);

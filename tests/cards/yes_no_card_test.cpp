@@ -1,0 +1,140 @@
+#include <QTest>
+
+#include "modal.h"
+#include "picture_control.h"
+#include "unit3.h"
+
+namespace {
+
+enum class Act { Key, ClickYes, ClickNo, RightClickYes, DragOffYes, DragOffNo };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Act)
+
+class YesNoCardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layout()
+    {
+        TForm3 card;
+        QCOMPARE(card.Tag(), -1);
+        QCOMPARE(card.size(), QSize(317, 195));
+        QCOMPARE(card.windowTitle(), QString("Form3"));
+        QVERIFY(card.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(card.windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(card.INFO()->geometry(), QRect(11, 12, 296, 128));
+        QCOMPARE(card.Yes()->geometry(), QRect(54, 148, 85, 26));
+        QCOMPARE(card.No()->geometry(), QRect(189, 148, 85, 26));
+        QCOMPARE(card.Yes()->tag(), 1);
+        QCOMPARE(card.No()->tag(), 0);
+        for (PictureControl* holder : {card.PLAYAGAIN(), card.QUIT(), card.NEW()})
+            QVERIFY(holder->isHidden());
+    }
+
+    void answers_data()
+    {
+        QTest::addColumn<Act>("act");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("previous");
+        QTest::addColumn<int>("expected"); // -2: the previous answer stays
+
+        struct Case {
+            const char* name;
+            Act act;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int expected;
+        };
+        const Qt::KeyboardModifiers none;
+        const Case cases[] = {
+            {"Y", Act::Key, Qt::Key_Y, none, 1},
+            {"Shift+Y", Act::Key, Qt::Key_Y, Qt::ShiftModifier, 1},
+            {"N", Act::Key, Qt::Key_N, none, 0},
+            {"Shift+N", Act::Key, Qt::Key_N, Qt::ShiftModifier, 0},
+            {"Enter", Act::Key, Qt::Key_Return, none, -2},
+            {"keypad Enter", Act::Key, Qt::Key_Enter, Qt::KeypadModifier, -2},
+            {"Escape", Act::Key, Qt::Key_Escape, none, -2},
+            {"Space", Act::Key, Qt::Key_Space, none, -2},
+            {"F1", Act::Key, Qt::Key_F1, none, -2},
+            {"Yes", Act::ClickYes, Qt::Key_unknown, none, 1},
+            {"No", Act::ClickNo, Qt::Key_unknown, none, 0},
+            {"Yes with the right button", Act::RightClickYes, Qt::Key_unknown, none, 1},
+            {"Yes dragged off and released elsewhere", Act::DragOffYes, Qt::Key_unknown, none, 1},
+            {"No dragged off and released elsewhere", Act::DragOffNo, Qt::Key_unknown, none, 0},
+        };
+        for (const Case& c : cases) {
+            for (int previous : {-1, 0, 1}) {
+                QTest::addRow("%s after %d", c.name, previous)
+                    << c.act << c.key << c.modifiers << previous << (c.expected == -2 ? previous : c.expected);
+            }
+        }
+    }
+
+    // Every key release and every release of a pressed button closes the card;
+    // only Y, N, Yes and No change the answer.
+    void answers()
+    {
+        QFETCH(Act, act);
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, previous);
+        QFETCH(int, expected);
+
+        TForm3 card;
+        card.SetTag(previous);
+        bool openAfterPress = false;
+        bool pressedLook = false;
+        const bool closed = ClosedByAct(card, [&](QWindow* window) {
+            if (act == Act::Key) {
+                QTest::keyPress(window, key, modifiers);
+                openAfterPress = card.isVisible();
+                QTest::keyRelease(window, key, modifiers);
+                return;
+            }
+            PictureControl* button = (act == Act::ClickNo || act == Act::DragOffNo) ? card.No() : card.Yes();
+            const Qt::MouseButton mouse = act == Act::RightClickYes ? Qt::RightButton : Qt::LeftButton;
+            QTest::mousePress(window, mouse, {}, CentreOf(button));
+            openAfterPress = card.isVisible();
+            pressedLook = !button->pictureShown();
+            QPoint releaseAt = CentreOf(button);
+            if (act == Act::DragOffYes || act == Act::DragOffNo) {
+                QTest::mouseMove(window, QPoint(150, 60));
+                releaseAt = kOutside;
+            }
+            QTest::mouseRelease(window, mouse, {}, releaseAt);
+        });
+        QVERIFY(openAfterPress);
+        if (act != Act::Key)
+            QVERIFY(pressedLook);
+        QVERIFY(closed);
+        QCOMPARE(card.Tag(), expected);
+        QVERIFY(card.Yes()->pictureShown());
+        QVERIFY(card.No()->pictureShown());
+    }
+
+    void autoRepeatedReleaseDoesNotClose()
+    {
+        TForm3 card;
+        QVERIFY(!ClosedByAct(card, [](QWindow* window) {
+            QTest::simulateEvent(window, true, Qt::Key_Y, {}, "y", false);
+            QTest::simulateEvent(window, false, Qt::Key_Y, {}, "y", true);
+            QTest::simulateEvent(window, true, Qt::Key_Y, {}, "y", true);
+        }));
+        QCOMPARE(card.Tag(), -1);
+    }
+
+    // The answer outlives the showing, and the next showing starts from it.
+    void answerCarriesOverToTheNextShowing()
+    {
+        TForm3 card;
+        QVERIFY(ClosedByAct(card, [](QWindow* w) { QTest::keyClick(w, Qt::Key_Y); }));
+        QVERIFY(ClosedByAct(card, [](QWindow* w) { QTest::keyClick(w, Qt::Key_Space); }));
+        QCOMPARE(card.Tag(), 1);
+    }
+};
+
+QTEST_MAIN(YesNoCardTest)
+#include "yes_no_card_test.moc"

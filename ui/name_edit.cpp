@@ -1,0 +1,55 @@
+#include "name_edit.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QValidator>
+
+namespace {
+
+const QChar kNameStopper = u'[';
+
+// Cleans the text instead of refusing it, so a pasted name loses only its
+// brackets rather than being dropped whole.
+class NameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override
+    {
+        if (!input.contains(kNameStopper))
+            return Acceptable;
+        pos -= static_cast<int>(input.left(pos).count(kNameStopper));
+        input = WithoutNameStoppers(input);
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+QString WithoutNameStoppers(const QString& text)
+{
+    QString cleaned = text;
+    cleaned.remove(kNameStopper);
+    return cleaned;
+}
+
+NameEdit::NameEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setValidator(new NameValidator(this));
+}
+
+void NameEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // A popup closing hands the focus back; that is no new arrival at the field.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason)
+        selectAll();
+}
+
+void NameEdit::keyReleaseEvent(QKeyEvent* event)
+{
+    event->accept();
+    if (!event->isAutoRepeat())
+        emit keyReleased(event->key());
+}
