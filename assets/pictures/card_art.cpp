@@ -33,7 +33,7 @@ void drawBody(QPainter& p, const QRectF& r, const QString& s) {
 
 // The knight's L as dots: `across` lies two columns by one row, otherwise two rows by one column.
 void drawMovePattern(QPainter& p, const QPointF& origin, bool across) {
-    const qreal step = 9;
+    const qreal step = 12;
     const int cols = across ? 3 : 2;
     const int rows = across ? 2 : 3;
     p.save();
@@ -47,10 +47,11 @@ void drawMovePattern(QPainter& p, const QPointF& origin, bool across) {
             const QPointF at = origin + QPointF(c * step, r * step);
             if (start || end || path) {
                 p.setBrush(start || end ? QColor(90, 160, 255) : QColor(40, 90, 220));
-                p.drawEllipse(at, start || end ? 3.3 : 2.6, start || end ? 3.3 : 2.6);
+                const qreal radius = start || end ? 4.2 : 3.4;
+                p.drawEllipse(at, radius, radius);
             } else {
                 p.setBrush(QColor(70, 70, 80));
-                p.drawEllipse(at, 1.2, 1.2);
+                p.drawEllipse(at, 1.5, 1.5);
             }
         }
     }
@@ -85,8 +86,8 @@ void drawRulesCard(QPainter& p) {
              QStringLiteral("Move your knight around the game board, landing on as many squares as possible."));
     drawHeading(p, 90, QStringLiteral("Valid moves"));
     drawBody(p, QRectF(16, 108, 200, 30), QStringLiteral("Moves are made using the patterns below."));
-    drawMovePattern(p, QPointF(34, 146), true);
-    drawMovePattern(p, QPointF(100, 142), false);
+    drawMovePattern(p, QPointF(40, 150), true);
+    drawMovePattern(p, QPointF(116, 144), false);
     drawKnightWithMark(p, QRectF(258, 112, 44, 44));
     drawCardButton(p, kCardOk, true);
 }
@@ -96,11 +97,13 @@ void drawAboutCard(QPainter& p) {
     drawTitle(p, 6);
     text(p, QRectF(14, 40, 290, 14), sans(10, true), colour::goldLight,
          QStringLiteral("Devised and written by Tamsin Hale"), Qt::AlignLeft | Qt::AlignVCenter);
-    drawBody(p, QRectF(14, 56, 240, 46),
-             QStringLiteral("Begun as a pencil puzzle in 1994, first played on a\nhome computer in 1996, "
-                            "rewritten for windows in 1999;\nversion 1.1 adds sound, music and high scores."));
-    drawMakerLogo(p, QRectF(14, 106, 60, 45));
-    text(p, QRectF(80, 106, 180, 46), sans(9), QColor(220, 220, 200),
+    text(p, QRectF(14, 56, 240, 48), sans(9), QColor(230, 230, 210),
+         QStringLiteral("Begun as a pencil puzzle in 1994, first played on a home computer in 1996 "
+                        "and rewritten for the desktop in 1999; version 1.1 adds sound, music and "
+                        "a table of high scores."),
+         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    drawMakerLogo(p, QRectF(14, 108, 69, 52));
+    text(p, QRectF(90, 108, 180, 46), sans(9), QColor(220, 220, 200),
          QStringLiteral("Marrowfield\n14 Orchard Lane, Hollinsby\nHB3 7QT, United Kingdom\nwww.marrowfield.example"),
          Qt::AlignLeft | Qt::AlignTop);
     drawKnightWithMark(p, QRectF(260, 44, 44, 44));
@@ -125,7 +128,7 @@ void drawQuestion(QPainter& p, Question q) {
                          22);
         break;
     case Question::PlayAgain:
-        shadowText(p, QRectF(6, 2, 200, 50), sans(34, true), QColor(255, 60, 40), QStringLiteral("GAME OVER"),
+        shadowText(p, QRectF(6, 2, 200, 50), sans(29, true), QColor(255, 70, 40), QStringLiteral("GAME OVER"),
                    Qt::AlignLeft | Qt::AlignVCenter);
         drawQuestionText(p, QRectF(6, 52, 200, 64), QStringLiteral("Would you like to play\nBrambleroute again?"),
                          22);

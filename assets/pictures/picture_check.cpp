@@ -62,6 +62,19 @@ TEST(Resources, EveryPngLoadsAtItsSizeAndTwice) {
     EXPECT_GE(checked, 30);
 }
 
+// An upscaled 1x picture would be blurry or blocky on HiDPI screens; the 2x ones are drawn anew.
+TEST(Resources, HiDpiPicturesAreDrawnNotEnlarged) {
+    for (const char* name : {"new", "square_knight", "card_rules", "ok"}) {
+        const art::PictureSpec& spec = art::pictureByName(name);
+        const QImage one = QImage(resourcePath(spec, 1)).convertToFormat(QImage::Format_ARGB32);
+        const QImage two = QImage(resourcePath(spec, 2)).convertToFormat(QImage::Format_ARGB32);
+        const QImage blocky = one.scaled(one.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QImage smooth = one.scaled(one.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_FALSE(two == blocky) << name;
+        EXPECT_FALSE(two == smooth) << name;
+    }
+}
+
 TEST(Resources, BackdropIsBaselineRgbJpegAtBothScales) {
     for (int scale : {1, 2}) {
         QFile f(resourcePath(art::pictureByName("backdrop"), scale));

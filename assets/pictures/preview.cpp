@@ -58,6 +58,12 @@ QImage previewCards(int scale, bool pressed) {
     place(p, "question_quit", QPoint(327, 300), scale);
     place(p, "music_field", QPoint(327 + 100, 520), scale);
     place(p, "note", QPoint(327 + 106, 526), scale);
+    place(p, "knight_icon_16", QPoint(330, 570), scale);
+    place(p, "knight_icon", QPoint(350, 570), scale);
+    place(p, "knight_icon_48", QPoint(390, 570), scale);
+    place(p, "knight_icon_64", QPoint(445, 570), scale);
+    place(p, "square_spare", QPoint(520, 570), scale);
+    place(p, "music_in", QPoint(500, 610), scale);
     return out;
 }
 
@@ -88,6 +94,7 @@ void writePreviews(const QDir& dir) {
          "zoom_new.png");
     save(zoomPair(previewCards(1, false), previewCards(1, true), QRect(160, 140, 90, 50), 5), "zoom_ok.png");
     save(zoomPair(previewMainWindow(1), previewMainWindow(1), QRect(380, 150, 100, 60), 5), "zoom_squares.png");
+    save(zoomPair(previewCards(1, false), previewMainWindow(1), QRect(328, 566, 70, 40), 6), "zoom_icons.png");
 }
 
 }  // namespace art
