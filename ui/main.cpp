@@ -1,7 +1,10 @@
-#include <QApplication>
+#include "app.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    return 0;
+    TApplication application(argc, argv);
+    UseBeepAsDefaultAlert();
+    const int exitCode = RunBrambleroute();
+    StopSound();
+    return exitCode;
 }

@@ -1,0 +1,330 @@
+#include "center_on_main_form.h"
+#include "forms.h"
+#include "unit1.h"
+#include "unit5.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kNow = 1700000000;
+
+class MainWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<TForm1>([this](const char* name) { cues.emplace_back(name); },
+            [] { return kNow; });
+        form5 = std::make_unique<TForm5>();
+        Form1 = form.get();
+        Form5 = form5.get();
+        form->ShowCentredOnDesktop();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        window = form->windowHandle();
+    }
+
+    void TearDown() override
+    {
+        Form1 = nullptr;
+        Form5 = nullptr;
+    }
+
+    QPoint Centre(const QWidget* control) const
+    {
+        return control->mapTo(form.get(), control->rect().center());
+    }
+    QPoint CentreOfSquare(int index) const { return Centre(form->BoardSquares[index]); }
+
+    int KnightIndex() const { return form->Game().State().KnightIndex; }
+    // An open square one knight move from the knight.
+    int KnightMoveTarget() const
+    {
+        const int x = SquareX(KnightIndex()), y = SquareY(KnightIndex());
+        for (auto [dx, dy] : {std::pair{1, 2}, {2, 1}, {-1, 2}, {-2, 1}, {1, -2}, {2, -1}, {-1, -2}, {-2, -1}})
+            if (x + dx >= 1 && x + dx <= 8 && y + dy >= 1 && y + dy <= 8)
+                return SquareIndex(x + dx, y + dy);
+        return -1;
+    }
+    bool ShowsLook(int index, const PictureControl* holder) const
+    {
+        return form->BoardSquares[index]->picture().toImage() == holder->picture().toImage();
+    }
+
+    void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(window, button, {}, at);
+    }
+    void Release(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseRelease(window, button, {}, at);
+    }
+
+    std::vector<std::string> cues;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm5> form5;
+    QWindow* window = nullptr;
+};
+
+struct ControlRow {
+    const char* name;
+    QRect geometry;
+    int tag;
+    const char* hint;  // null: no tooltip
+    bool shown;
+};
+
+}
+
+TEST_F(MainWindow, ControlsOfTheLayout)
+{
+    const ControlRow rows[] = {
+        {"Image1", {0, 0, 640, 480}, 0, nullptr, true},
+        {"Image2", {60, 124, 140, 42}, 0, "Start a new game", true},
+        {"Image3", {60, 168, 140, 42}, 1, "Control the Music", true},
+        {"Image4", {59, 216, 140, 42}, 2, "The High Scores", true},
+        {"Image5", {60, 261, 140, 42}, 3, "The Simple Rules of Brambleroute", true},
+        {"Image6", {62, 309, 136, 38}, 4, "About Brambleroute", true},
+        {"Image7", {62, 355, 136, 38}, 7, "Quit Playing", true},
+        {"b0", {9, 128, 42, 38}, 0, nullptr, false},
+        {"b_D", {9, 169, 42, 38}, 0, nullptr, false},
+        {"b_K", {8, 211, 42, 38}, 0, nullptr, false},
+        {"SCORE", {138, 78, 47, 42}, -1, nullptr, true},
+        {"music_in", {329, 181, 140, 42}, 1, "Control the Music", false},
+        {"music_out", {328, 137, 140, 42}, 1, "Control the Music", false},
+        {"b_S", {9, 253, 42, 38}, 0, nullptr, false},
+        {"Label1", {494, 420, 127, 52}, -1, nullptr, true},
+        {"InfoLabel", {107, 425, 383, 50}, -1, nullptr, true},
+        {"Label2", {8, 418, 69, 52}, -1, nullptr, true},
+        {"Panel1", {199, 169, 127, 41}, -1, nullptr, false},
+    };
+    const QObjectList& stack = form->children();
+    int below = -1;
+    for (const ControlRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto* control = form->findChild<QWidget*>(QLatin1String(row.name), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->geometry(), row.geometry);
+        EXPECT_EQ(control->isVisible(), row.shown);
+        EXPECT_EQ(control->toolTip(), row.hint ? QString::fromUtf8(row.hint) : QString());
+        if (auto* picture = qobject_cast<PictureControl*>(control))
+            EXPECT_EQ(picture->tag(), row.tag);
+        EXPECT_GT(stack.indexOf(control), below) << "stacking";
+        below = stack.indexOf(control);
+        if (row.name == std::string("Label2"))
+            below = stack.indexOf(form->BoardSquares[63]);  // the squares lie between the labels and the panel
+    }
+    EXPECT_EQ(form->Image8->parentWidget(), form->Panel1);
+    EXPECT_EQ(form->Image8->geometry(), QRect(0, 0, 126, 41));
+    EXPECT_GT(stack.indexOf(form->BoardSquares[0]), stack.indexOf(form->Label2));
+}
+
+TEST_F(MainWindow, BoardSquares)
+{
+    const QObjectList& stack = form->children();
+    for (int i = 0; i < 64; ++i) {
+        SCOPED_TRACE(i);
+        PictureControl* square = form->BoardSquares[i];
+        EXPECT_EQ(square->objectName(), QStringLiteral("Square%1").arg(i));
+        EXPECT_EQ(square->geometry(), QRect(268 + 46 * (i % 8), 83 + 40 * (i / 8), 42, 38));
+        EXPECT_EQ(square->tag(), i);
+        EXPECT_EQ(square->hint(), QStringLiteral("The Knight"));
+        EXPECT_FALSE(square->doubleClickIsPress());
+        EXPECT_TRUE(square->isEnabled());
+        if (i > 0)
+            EXPECT_EQ(stack.indexOf(square), stack.indexOf(form->BoardSquares[i - 1]) + 1);
+    }
+    EXPECT_EQ(form->BoardSquares[63]->geometry().bottomRight(), QPoint(631, 400));
+}
+
+TEST_F(MainWindow, StateWhenFirstShown)
+{
+    EXPECT_EQ(form->SCORE->text(), QStringLiteral("1"));
+    EXPECT_EQ(form->InfoLabel->text(), QStringLiteral("\nBrambleroute"));
+    EXPECT_FALSE(form->MusicPanelShown);
+    EXPECT_FALSE(form->Panel1->isVisible());
+    EXPECT_EQ(form->Image3->picture().toImage(), form->music_out->picture().toImage());
+    EXPECT_NE(form->music_out->picture().toImage(), form->music_in->picture().toImage());
+    EXPECT_EQ(form->Image3->size(), QSize(140, 42));
+    int knights = 0;
+    for (int i = 0; i < 64; ++i) {
+        const bool knight = ShowsLook(i, form->b_K);
+        knights += knight;
+        EXPECT_EQ(form->BoardSquares[i]->toolTip(), knight ? QStringLiteral("The Knight") : QString()) << i;
+        EXPECT_TRUE(knight || ShowsLook(i, form->b0)) << i;
+    }
+    EXPECT_EQ(knights, 1);
+    EXPECT_TRUE(ShowsLook(KnightIndex(), form->b_K));
+    EXPECT_TRUE(cues.empty());
+}
+
+TEST_F(MainWindow, Window)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Brambleroute"));
+    EXPECT_EQ(form->size(), QSize(639, 479));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(form->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_FALSE(form->windowIcon().isNull());
+    const QRect screen = form->screen()->geometry();
+    EXPECT_LE(std::abs(form->frameGeometry().center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(form->frameGeometry().center().y() - screen.center().y()), 1);
+}
+
+TEST_F(MainWindow, Fonts)
+{
+    const QFontInfo score(form->SCORE->font());
+    EXPECT_EQ(score.family(), QStringLiteral("Blankenburg_UNZ1A"));
+    EXPECT_EQ(score.pixelSize(), 37);
+    EXPECT_TRUE(form->SCORE->font().bold());
+    EXPECT_EQ(form->SCORE->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    EXPECT_EQ(form->SCORE->alignment(), Qt::AlignCenter);
+    const QFontInfo info(form->InfoLabel->font());
+    EXPECT_EQ(info.family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_TRUE(info.bold());
+    EXPECT_EQ(form->InfoLabel->palette().color(QPalette::WindowText), QColor(0, 128, 128));
+    EXPECT_EQ(form->InfoLabel->alignment(), Qt::AlignCenter);
+}
+
+TEST_F(MainWindow, ClickOnTheSameSquareMovesTheKnight)
+{
+    const int from = KnightIndex();
+    const int to = KnightMoveTarget();
+    Press(CentreOfSquare(to));
+    Release(CentreOfSquare(to) + QPoint(15, 12));
+    EXPECT_EQ(cues, std::vector<std::string>{"Clk.wav"});
+    EXPECT_EQ(KnightIndex(), to);
+    EXPECT_EQ(form->SCORE->text(), QStringLiteral("2"));
+    EXPECT_TRUE(ShowsLook(to, form->b_K));
+    EXPECT_TRUE(ShowsLook(from, form->b_D));
+    EXPECT_FALSE(form->BoardSquares[from]->isEnabled());
+}
+
+TEST_F(MainWindow, ReleaseOnAnotherSquareIsNoClick)
+{
+    const int to = KnightMoveTarget();
+    const int other = to == 0 ? 1 : to - 1;
+    Press(CentreOfSquare(to));
+    Release(CentreOfSquare(other));
+    Press(CentreOfSquare(to));
+    Release(CentreOfSquare(to) + QPoint(0, 21));  // the gap below the square
+    EXPECT_TRUE(cues.empty());
+    EXPECT_EQ(form->SCORE->text(), QStringLiteral("1"));
+}
+
+TEST_F(MainWindow, DoubleClickCallsNothingTheSecondTime)
+{
+    const int to = KnightMoveTarget();
+    QTest::mouseDClick(window, Qt::LeftButton, {}, CentreOfSquare(to));
+    // The second click on the knight's new square would be a bad move.
+    EXPECT_EQ(cues, std::vector<std::string>{"Clk.wav"});
+    EXPECT_EQ(KnightIndex(), to);
+}
+
+TEST_F(MainWindow, RightClickOpensWhereOnlyOnAnEnabledSquareCarryingIt)
+{
+    const int knight = KnightIndex();
+    const int to = KnightMoveTarget();
+    QTest::mouseClick(window, Qt::RightButton, {}, CentreOfSquare(to));
+    EXPECT_FALSE(form->where->isVisible()) << "square without the menu";
+
+    QTest::mouseClick(window, Qt::RightButton, {}, CentreOfSquare(knight));
+    ASSERT_TRUE(form->where->isVisible());
+    const QList<QAction*> items = form->where->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), QStringLiteral("Sugest Move"));
+    EXPECT_EQ(items[1]->text(), QStringLiteral("This is for future creation :)"));
+    EXPECT_FALSE(items[0]->isEnabled());
+    EXPECT_FALSE(items[1]->isEnabled());
+    form->where->close();
+    EXPECT_TRUE(cues.empty()) << "a right click is no move";
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, CentreOfSquare(to));
+    ASSERT_EQ(KnightIndex(), to);
+    // The square left behind keeps the menu but is disabled now.
+    EXPECT_EQ(form->BoardSquares[knight]->popupMenu(), form->where);
+    QTest::mouseClick(window, Qt::RightButton, {}, CentreOfSquare(knight));
+    EXPECT_FALSE(form->where->isVisible());
+}
+
+TEST_F(MainWindow, DisabledSquarePassesNothing)
+{
+    const int from = KnightIndex();
+    QTest::mouseClick(window, Qt::LeftButton, {}, CentreOfSquare(KnightMoveTarget()));
+    cues.clear();
+    const QImage look = form->BoardSquares[from]->picture().toImage();
+    QTest::mouseClick(window, Qt::LeftButton, {}, CentreOfSquare(from));
+    QTest::mouseDClick(window, Qt::LeftButton, {}, CentreOfSquare(from));
+    EXPECT_TRUE(cues.empty());
+    EXPECT_EQ(form->BoardSquares[from]->picture().toImage(), look);
+}
+
+TEST_F(MainWindow, MenuPicturePressShowsThePressedLookUntilTheRelease)
+{
+    for (PictureControl* button : {form->Image2, form->Image3, form->Image4, form->Image5, form->Image6, form->Image7}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        cues.clear();
+        Press(Centre(button), Qt::RightButton);
+        EXPECT_FALSE(button->pictureShown());
+        EXPECT_EQ(cues, std::vector<std::string>{"Clk.wav"});
+        Release(QPoint(400, 200), Qt::RightButton);  // far away, over the board
+        EXPECT_TRUE(button->pictureShown());
+        EXPECT_EQ(cues.size(), 1u);
+    }
+}
+
+TEST_F(MainWindow, HoverTextsOfTheCreditStrip)
+{
+    QTest::mouseMove(window, Centre(form->Label2));
+    EXPECT_EQ(form->InfoLabel->text(), QStringLiteral("Marrowfield\nWWW.MARROWFIELD.EXAMPLE"));
+    QTest::mouseMove(window, CentreOfSquare(20));
+    EXPECT_EQ(form->InfoLabel->text(), QStringLiteral("Marrowfield\nWWW.MARROWFIELD.EXAMPLE"));
+    QTest::mouseMove(window, Centre(form->Label1));
+    EXPECT_EQ(form->InfoLabel->text(), QStringLiteral("EMBERLINE\nWWW.EMBERLINE.EXAMPLE"));
+    QTest::mouseMove(window, Centre(form->InfoLabel));
+    EXPECT_EQ(form->InfoLabel->text(), QStringLiteral("\nBrambleroute"));
+}
+
+TEST_F(MainWindow, TypedCharacterOpensTheNameEntryOverTheWindow)
+{
+    QPoint placedAt;
+    bool wasModal = false;
+    QTimer::singleShot(0, [&] {
+        wasModal = QApplication::activeModalWidget() == form5.get();
+        placedAt = form5->pos();
+        form5->reject();
+    });
+    QTest::keyClick(window, Qt::Key_K);
+    EXPECT_TRUE(wasModal);
+    const QPoint expected = CenteredPosition(form->frameGeometry(), form5->frameGeometry().size(),
+        QGuiApplication::primaryScreen()->size());
+    EXPECT_EQ(placedAt, expected);
+    EXPECT_FALSE(form5->isVisible());
+}
+
+TEST_F(MainWindow, KeysTypingNoCharacterDoNothing)
+{
+    bool modalSeen = false;
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget()) {
+            modalSeen = true;
+            QApplication::activeModalWidget()->close();
+        }
+    });
+    guard.start(0);
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_F5, Qt::Key_Shift, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace})
+        QTest::keyClick(window, key);
+    QTest::qWait(20);
+    EXPECT_FALSE(modalSeen);
+}

@@ -1,0 +1,16 @@
+#include "app.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// Window tests need the application object, and a store of their own so the
+// player's high scores are never read or written.
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    QTemporaryDir storeDir;
+    qputenv("BRAMBLEROUTE_REGISTRY", storeDir.filePath(QStringLiteral("registry.sqlite")).toLocal8Bit());
+    TApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+inline constexpr char kApplicationTitle[] = "Brambleroute";
+
+// The text the error display shows: a full stop is added unless the text is
+// empty or already ends in a character at or below '.' (".", "!", ",", a blank).
+QString ErrorDisplayText(const QString& message);
+
+// The standard error display: a modal box with the error icon, one OK button
+// and the application title as its caption.
+void ShowStandardError(const QString& message);
+
+// The application object. An exception escaping an event handler is shown in
+// the standard error display and the loop goes on; Qt never sees it.
+class TApplication : public QApplication {
+public:
+    TApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Missing or unreadable cue files sound the desktop's beep. StopSound must
+// run before the application object goes.
+void UseBeepAsDefaultAlert();
+void StopSound();
+
+// Creates the five windows in order, shows the main window and runs the loop.
+// An error during start-up is shown and no window appears. Always returns 0.
+int RunBrambleroute();

@@ -1,0 +1,46 @@
+#include "main_pictures.h"
+
+#include "jpeg_image.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+namespace {
+
+QString ResourcePath(const QString& name, const char* extension, bool doubleSize)
+{
+    return QStringLiteral(":/pictures/") + name + (doubleSize ? QStringLiteral("@2x") : QString())
+        + QLatin1String(extension);
+}
+
+[[noreturn]] void Missing(const QString& path)
+{
+    throw std::runtime_error("Cannot read the picture " + path.toStdString());
+}
+
+}
+
+QPixmap LoadPicture(const QString& name, qreal devicePixelRatio)
+{
+    const bool doubleSize = devicePixelRatio > 1;
+    QString path = ResourcePath(name, ".png", doubleSize);
+    if (doubleSize && !QFile::exists(path))
+        path = ResourcePath(name, ".png", false);
+    QPixmap picture(path);
+    if (picture.isNull())
+        Missing(path);
+    picture.setDevicePixelRatio(path.contains(QLatin1String("@2x")) ? 2.0 : 1.0);
+    return picture;
+}
+
+QPixmap LoadBackdrop(qreal devicePixelRatio)
+{
+    const bool doubleSize = devicePixelRatio > 1;
+    QFile file(ResourcePath(QStringLiteral("backdrop"), ".jpg", doubleSize));
+    if (!file.open(QIODevice::ReadOnly))
+        Missing(file.fileName());
+    QPixmap picture = QPixmap::fromImage(DecodeJpeg(file.readAll()));
+    picture.setDevicePixelRatio(doubleSize ? 2.0 : 1.0);
+    return picture;
+}

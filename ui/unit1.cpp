@@ -1,0 +1,269 @@
+#include "unit1.h"
+
+#include "center_on_main_form.h"
+#include "play_cue.h"
+#include "forms.h"
+#include "main_pictures.h"
+#include "main_window_logic.h"
+#include "unit5.h"
+
+#include <QCloseEvent>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QScreen>
+
+HighScores HighScoreTable;
+
+namespace {
+
+QIcon KnightIcon(qreal devicePixelRatio)
+{
+    QIcon icon;
+    icon.addPixmap(LoadPicture(QStringLiteral("knight_icon"), devicePixelRatio));
+    for (const char* size : {"16", "48", "64", "128", "256"})
+        icon.addPixmap(LoadPicture(QStringLiteral("knight_icon_") + QLatin1String(size), 1.0));
+    return icon;
+}
+
+QFont PixelFont(const QString& family, int pixelSize)
+{
+    QFont font(family);
+    font.setBold(true);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+void SetTextColour(QWidget* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+}
+
+TForm1::TForm1() : TForm1(PlayCue) {}
+
+TForm1::TForm1(CueFn playCue, Clock clock, QWidget* parent)
+    : QWidget(parent), playCue_(std::move(playCue)), game_(*this, playCue_, std::move(clock))
+{
+    setupUi(this);
+    SetUpWindow();
+    SetUpFonts();
+    LoadPictures();
+    CreateWhereMenu();
+    ConnectMenuPictures();
+
+    MusicPanelShown = false;
+    Image3->setPicture(music_out->picture());
+    InfoLabel->setText(ProductInfoText());
+    CreateBoardSquares();
+    LoadHighScores(HighScoreTable);
+    game_.SetGameOver([this] { GameOver(); });
+    game_.NewGame();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::SetUpWindow()
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(639, 479);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    for (QLabel* label : {Label1, Label2, InfoLabel})
+        label->installEventFilter(this);
+}
+
+void TForm1::SetUpFonts()
+{
+    SCORE->setFont(PixelFont(QStringLiteral("Blankenburg_UNZ1A"), 37));
+    SetTextColour(SCORE, QColor(255, 255, 0));
+    InfoLabel->setFont(PixelFont(QStringLiteral("DejaVu Sans"), 21));
+    SetTextColour(InfoLabel, QColor(0, 128, 128));
+}
+
+void TForm1::LoadPictures()
+{
+    const qreal ratio = devicePixelRatioF();
+    Image1->setPicture(LoadBackdrop(ratio));
+    const std::pair<PictureControl*, const char*> pictures[] = {
+        {Image2, "new"}, {Image4, "fame"}, {Image5, "rules"}, {Image6, "about"},
+        {Image7, "quit"}, {b0, "square_empty"}, {b_D, "square_visited"},
+        {b_K, "square_knight"}, {b_S, "square_spare"}, {music_in, "music_in"},
+        {music_out, "music_out"}, {Image8, "music_field"},
+    };
+    for (const auto& [control, name] : pictures)
+        control->setPicture(LoadPicture(QLatin1String(name), ratio));
+    const QIcon icon = KnightIcon(ratio);
+    setWindowIcon(icon);
+    QGuiApplication::setWindowIcon(icon);
+}
+
+void TForm1::CreateWhereMenu()
+{
+    where = new QMenu(this);
+    where->setObjectName(QStringLiteral("where"));
+    QAction* suggest = where->addAction(QStringLiteral("Sugest Move"));
+    suggest->setObjectName(QStringLiteral("SugestMove1"));
+    QAction* future = where->addAction(QStringLiteral("This is for future creation :)"));
+    future->setObjectName(QStringLiteral("Thisisforfuturecreation1"));
+    suggest->setEnabled(false);
+    future->setEnabled(false);
+}
+
+void TForm1::ConnectMenuPictures()
+{
+    for (PictureControl* button : {Image2, Image3, Image4, Image5, Image6, Image7, music_in, music_out}) {
+        connect(button, &PictureControl::mousePressed, this,
+            [this](PictureControl* sender, Qt::MouseButton) { MenuMouseDown(sender); });
+        connect(button, &PictureControl::mouseReleased, this,
+            [this](PictureControl* sender, Qt::MouseButton) { MenuMouseUp(sender); });
+    }
+}
+
+void TForm1::CreateBoardSquares()
+{
+    for (int i = 0; i < kSquareCount; ++i) {
+        auto* square = new PictureControl;
+        square->setAutoSize(true);
+        square->setObjectName(QStringLiteral("Square%1").arg(i));
+        square->move(SquareTopLeft(i));
+        square->setPicture(b0->picture());
+        connect(square, &PictureControl::clicked, this, &TForm1::b0Click);
+        square->setDoubleClickIsPress(false);
+        square->setHintShown(false);
+        square->setHint(QStringLiteral("The Knight"));
+        square->setTag(i);
+        square->setParent(this);
+        square->show();
+        BoardSquares[i] = square;
+    }
+    // The music panel covers part of the board while it is shown.
+    Panel1->raise();
+}
+
+void TForm1::SetSquareLook(int index, SquareLook look)
+{
+    const PictureControl* holder = look == SquareLook::KnightLook ? b_K
+        : look == SquareLook::VisitedLook                          ? b_D
+                                                                   : b0;
+    BoardSquares[index]->setPicture(holder->picture());
+}
+
+void TForm1::SetSquareEnabled(int index, bool on)
+{
+    BoardSquares[index]->setEnabled(on);
+}
+
+void TForm1::SetSquareHintShown(int index, bool on)
+{
+    BoardSquares[index]->setHintShown(on);
+}
+
+void TForm1::AttachSquareMenu(int index)
+{
+    BoardSquares[index]->setPopupMenu(where);
+}
+
+void TForm1::SetScoreText(const std::string& text)
+{
+    SCORE->setText(QString::fromStdString(text));
+}
+
+void TForm1::b0Click(PictureControl* sender)
+{
+    game_.b0Click(sender->tag());
+}
+
+void TForm1::MenuMouseDown(PictureControl* sender)
+{
+    sender->setPictureShown(false);
+    playCue_("Clk.wav");
+}
+
+void TForm1::MenuMouseUp(PictureControl* sender)
+{
+    sender->setPictureShown(true);
+    RunMenuAction(sender->tag());
+}
+
+// The actions of the six menu pictures, chosen by Tag, come here.
+void TForm1::RunMenuAction(int) {}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    if (TypesCharacter(event->text()))
+        FormKeyPress(event->text());
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void TForm1::FormKeyPress(const QString&)
+{
+    CenterOnMainForm(Form5);
+    Form5->exec();
+}
+
+void TForm1::CenterOnMainForm(QWidget* window)
+{
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    window->move(CenteredPosition(frameGeometry(), window->frameGeometry().size(), screen));
+}
+
+void TForm1::ShowCentredOnDesktop()
+{
+    move(CentredOnScreen(frameGeometry().size(), screen()->geometry()));
+    show();
+}
+
+// Ends the program at once; the running game and the table are left as they are.
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    QCoreApplication::quit();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == InfoLabel)
+            InfoLabelMouseMove();
+        else if (watched == Label2)
+            Label2MouseMove();
+        else if (watched == Label1)
+            Label1MouseMove();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::InfoLabelMouseMove()
+{
+    SetInfoText(ProductInfoText());
+}
+
+void TForm1::Label2MouseMove()
+{
+    SetInfoText(MakerInfoText());
+}
+
+void TForm1::Label1MouseMove()
+{
+    SetInfoText(PublisherInfoText());
+}
+
+// Pointer moves come many times a second; redraw only on a real change.
+void TForm1::SetInfoText(const QString& text)
+{
+    if (InfoLabel->text() != text)
+        InfoLabel->setText(text);
+}
+
+void TForm1::GameOver()
+{
+}

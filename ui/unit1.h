@@ -1,0 +1,73 @@
+#pragma once
+
+#include "board_view.h"
+#include "clock.h"
+#include "high_scores.h"
+#include "knight_game.h"
+#include "picture_control.h"
+#include "ui_unit1.h"
+
+#include <QMenu>
+#include <QWidget>
+
+#include <array>
+
+// The high-score table of the running program, read at start-up.
+extern HighScores HighScoreTable;
+
+// The main window: backdrop, menu pictures, score, credit strip, music panel
+// and the 64 board squares it draws the game on.
+class TForm1 : public QWidget, public Ui::TForm1, public BoardView {
+    Q_OBJECT
+
+public:
+    // The cue player and the clock are passed in so a test can watch the game.
+    explicit TForm1(CueFn playCue, Clock clock = SystemClock, QWidget* parent = nullptr);
+    TForm1();
+    ~TForm1() override;
+
+    void CenterOnMainForm(QWidget* window);
+    // Places the window in the middle of the screen, then shows it.
+    void ShowCentredOnDesktop();
+
+    // Set up at construction and never changed.
+    std::array<PictureControl*, 64> BoardSquares{};
+    QMenu* where = nullptr;
+    bool MusicPanelShown = false;
+
+    KnightGame& Game() { return game_; }
+
+    void SetSquareLook(int index, SquareLook look) override;
+    void SetSquareEnabled(int index, bool on) override;
+    void SetSquareHintShown(int index, bool on) override;
+    void AttachSquareMenu(int index) override;
+    void SetScoreText(const std::string& text) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void LoadPictures();
+    void SetUpWindow();
+    void SetUpFonts();
+    void CreateWhereMenu();
+    void CreateBoardSquares();
+    void ConnectMenuPictures();
+
+    void b0Click(PictureControl* sender);
+    void MenuMouseDown(PictureControl* sender);
+    void MenuMouseUp(PictureControl* sender);
+    void RunMenuAction(int tag);
+    void FormKeyPress(const QString& text);
+    void InfoLabelMouseMove();
+    void Label2MouseMove();
+    void Label1MouseMove();
+    void SetInfoText(const QString& text);
+
+    void GameOver();
+
+    CueFn playCue_;
+    KnightGame game_;
+};
