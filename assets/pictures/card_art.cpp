@@ -24,7 +24,8 @@ void drawKnightWithMark(QPainter& p, const QRectF& box) {
 }
 
 void drawHeading(QPainter& p, qreal top, const QString& s) {
-    text(p, QRectF(14, top, 200, 18), blackletter(17), colour::gold, s, Qt::AlignLeft | Qt::AlignVCenter);
+    // Plain type: in blackletter the V of "Valid" reads as a D.
+    text(p, QRectF(14, top, 200, 18), sans(12, true), colour::gold, s, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void drawBody(QPainter& p, const QRectF& r, const QString& s) {
