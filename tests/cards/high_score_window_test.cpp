@@ -30,6 +30,8 @@ private slots:
         QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(!(window.windowFlags() & Qt::WindowStaysOnTopHint));
         QCOMPARE(window.OK()->geometry(), QRect(224, 211, 65, 29));
+        QCOMPARE(PictureSize(&window, "OK"), QSize(65, 29));
+        QCOMPARE(PictureSize(&window, "BACK"), QSize(317, 250));
         QTreeWidget* list = window.ListView1();
         QCOMPARE(list->geometry(), QRect(27, 76, 261, 112));
         QVERIFY(list->isHeaderHidden());

@@ -18,6 +18,9 @@ private slots:
         QCOMPARE(card.BACK()->pos(), QPoint(0, 0));
         QVERIFY(card.RULES()->isHidden());
         QVERIFY(card.ABOUT()->isHidden());
+        QCOMPARE(PictureSize(&card, "OK_BUTTON"), QSize(65, 29));
+        QCOMPARE(PictureSize(&card, "RULES"), QSize(317, 195));
+        QCOMPARE(PictureSize(&card, "ABOUT"), QSize(317, 195));
     }
 
     void keys_data()

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QDialog>
+#include <QPixmap>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -35,3 +36,12 @@ inline QPoint CentreOf(const QWidget* child)
 
 // Somewhere outside the window, as a release after dragging off it would be.
 inline const QPoint kOutside(-40, 500);
+
+// The size a picture control's picture is drawn at; empty when it failed to load.
+inline QSize PictureSize(const QWidget* window, const char* name)
+{
+    const auto* control = window->findChild<const QWidget*>(name);
+    if (!control)
+        return {};
+    return control->property("picture").value<QPixmap>().deviceIndependentSize().toSize();
+}

@@ -31,6 +31,8 @@ private slots:
         QCOMPARE(window.Edit1()->maxLength(), 28);
         QVERIFY(!window.Edit1()->hasFrame());
         QCOMPARE(window.Image2()->geometry(), QRect(130, 64, 65, 29));
+        QCOMPARE(PictureSize(&window, "Image2"), QSize(65, 29));
+        QCOMPARE(PictureSize(&window, "Image1"), QSize(282, 104));
     }
 
     // The field has the focus with all of its text selected whenever the

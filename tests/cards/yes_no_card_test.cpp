@@ -31,6 +31,12 @@ private slots:
         QCOMPARE(card.No()->tag(), 0);
         for (PictureControl* holder : {card.PLAYAGAIN(), card.QUIT(), card.NEW()})
             QVERIFY(holder->isHidden());
+        QCOMPARE(PictureSize(&card, "Image2"), QSize(317, 195));
+        QCOMPARE(PictureSize(&card, "Yes"), QSize(85, 26));
+        QCOMPARE(PictureSize(&card, "No"), QSize(85, 26));
+        QCOMPARE(PictureSize(&card, "PLAYAGAIN"), QSize(272, 120));
+        QCOMPARE(PictureSize(&card, "QUIT"), QSize(272, 83));
+        QCOMPARE(PictureSize(&card, "NEW"), QSize(272, 83));
     }
 
     void answers_data()
