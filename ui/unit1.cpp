@@ -218,8 +218,11 @@ void TForm1::CenterOnMainForm(QWidget* window)
 
 void TForm1::ShowCentredOnDesktop()
 {
-    move(CentredOnScreen(frameGeometry().size(), screen()->geometry()));
+    const QRect desktop = screen()->geometry();
+    move(CentredOnScreen(frameGeometry().size(), desktop));
     show();
+    // The window manager's frame is known only once the window is shown.
+    move(CentredOnScreen(frameGeometry().size(), desktop));
 }
 
 // Ends the program at once; the running game and the table are left as they are.

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -81,6 +82,8 @@ TEST(StartUp, UnreadableStoreShowsTheErrorAndNoWindow)
 // An exception out of an event handler is shown and the loop goes on.
 TEST(EventLoop, HandlerErrorIsShownAndTheLoopGoesOn)
 {
+    QWidget mainWindow;  // closing the box must not look like closing the last window
+    mainWindow.show();
     QString shownText;
     QTimer::singleShot(0, [] { throw std::runtime_error("Device not open"); });
     QTimer::singleShot(0, [&] {
@@ -102,6 +105,8 @@ TEST(EventLoop, HandlerErrorIsShownAndTheLoopGoesOn)
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    if (testing::GTEST_FLAG(list_tests))  // test discovery at build time has no display
+        return RUN_ALL_TESTS();
     TApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

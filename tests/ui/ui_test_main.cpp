@@ -9,6 +9,8 @@
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    if (testing::GTEST_FLAG(list_tests))  // test discovery at build time has no display
+        return RUN_ALL_TESTS();
     QTemporaryDir storeDir;
     qputenv("BRAMBLEROUTE_REGISTRY", storeDir.filePath(QStringLiteral("registry.sqlite")).toLocal8Bit());
     TApplication application(argc, argv);
