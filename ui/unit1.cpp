@@ -1,31 +1,22 @@
 #include "unit1.h"
 
 #include "center_on_main_form.h"
-#include "play_cue.h"
 #include "forms.h"
 #include "main_pictures.h"
 #include "main_window_logic.h"
+#include "pictures.h"
+#include "play_cue.h"
 #include "unit5.h"
 
 #include <QCloseEvent>
 #include <QFontInfo>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QScreen>
 
 HighScores HighScoreTable;
 
 namespace {
-
-QIcon KnightIcon(qreal devicePixelRatio)
-{
-    QIcon icon;
-    icon.addPixmap(LoadPicture(QStringLiteral("knight_icon"), devicePixelRatio));
-    for (const char* size : {"16", "48", "64", "128", "256"})
-        icon.addPixmap(LoadPicture(QStringLiteral("knight_icon_") + QLatin1String(size), 1.0));
-    return icon;
-}
 
 QFont PixelFont(const QString& family, int pixelSize)
 {
@@ -100,7 +91,7 @@ void TForm1::LoadPictures()
     };
     for (const auto& [control, name] : pictures)
         control->setPicture(LoadPicture(QLatin1String(name), ratio));
-    const QIcon icon = KnightIcon(ratio);
+    const QIcon icon = brambleroute::knightIcon();
     setWindowIcon(icon);
     QGuiApplication::setWindowIcon(icon);
 }

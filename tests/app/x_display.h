@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// The bits of the X display a whole-program test needs beyond xdotool.
+namespace xdisplay {
+
+// The first top-level window with this exact name, within the timeout.
+std::optional<std::uint32_t> FindWindow(const QString& name, int timeoutMs);
+// The window's inner rectangle in root coordinates.
+QRect Geometry(std::uint32_t window);
+// What the screen shows in `area` (root coordinates), as 32-bit RGB.
+QImage Grab(const QRect& area);
+// Asks the window to close, as a window manager's close box does.
+void RequestClose(std::uint32_t window);
+// Runs xdotool with the given arguments; true on success.
+bool Xdotool(const QString& arguments);
+
+}
