@@ -7,6 +7,12 @@
 
 namespace {
 
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+constexpr J_COLOR_SPACE kNativeColourSpace = JCS_EXT_BGRX;
+#else
+constexpr J_COLOR_SPACE kNativeColourSpace = JCS_EXT_XRGB;
+#endif
+
 struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
@@ -34,12 +40,13 @@ bool DecodeInto(jpeg_decompress_struct& info, const QByteArray& bytes, QImage& i
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
         static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
+    // Straight into Qt's native 32-bit layout, so the pixmap needs no conversion.
+    info.out_color_space = kNativeColourSpace;
     jpeg_start_decompress(&info);
-    if (info.output_components != 3)
+    if (info.output_components != 4)
         return false;
     image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-        QImage::Format_RGB888);
+        QImage::Format_RGB32);
     if (image.isNull())
         return false;
     while (info.output_scanline < info.output_height) {

@@ -11,6 +11,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Decodes a baseline JPEG held in memory into a 24-bit RGB image.
+// Decodes a baseline colour JPEG held in memory into a QImage::Format_RGB32 image.
 // Throws EJpegError for anything libjpeg cannot read.
 QImage DecodeJpeg(const QByteArray& bytes);

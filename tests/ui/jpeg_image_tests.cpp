@@ -21,9 +21,9 @@ TEST(DecodeJpeg, ReadsTheBackdrop)
 {
     const QImage image = DecodeJpeg(BackdropBytes());
     EXPECT_EQ(image.size(), QSize(640, 480));
-    EXPECT_EQ(image.format(), QImage::Format_RGB888);
+    EXPECT_EQ(image.format(), QImage::Format_RGB32);
     // Qt's own reader must agree pixel for pixel within JPEG rounding.
-    const QImage reference = QImage::fromData(BackdropBytes(), "JPG").convertToFormat(QImage::Format_RGB888);
+    const QImage reference = QImage::fromData(BackdropBytes(), "JPG").convertToFormat(QImage::Format_RGB32);
     if (reference.isNull())
         GTEST_SKIP() << "Qt has no JPEG reader to compare with";
     for (const QPoint p : {QPoint(0, 0), QPoint(300, 100), QPoint(639, 479), QPoint(290, 100)}) {
