@@ -44,6 +44,13 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     return true;
 }
 
+void Terminate()
+{
+    // exit() rather than quit(): quit() offers every window a close it could
+    // refuse, and the request must hold even after nested modal loops ran.
+    QCoreApplication::exit(0);
+}
+
 namespace {
 
 // Owns the windows for the run; destroyed in the reverse order of creation.

@@ -21,6 +21,11 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// Asks the program to end. Nothing is interrupted: the handler that asks runs
+// to its end, then the message loop stops, the windows are destroyed and
+// RunBrambleroute returns 0. Only meaningful while the loop runs.
+void Terminate();
+
 // Missing or unreadable cue files sound the desktop's beep. StopSound must
 // run before the application object goes.
 void UseBeepAsDefaultAlert();

@@ -7,13 +7,14 @@ add_library(brambleroute_mainwindow STATIC
     main_pictures.cpp main_pictures.h
     main_window_logic.cpp main_window_logic.h
     unit1.cpp unit1.h unit1.ui
+    unit1_end_of_game.cpp unit1_end_of_game.h
 )
 target_include_directories(brambleroute_mainwindow PUBLIC
     ${CMAKE_CURRENT_SOURCE_DIR}
     ${CMAKE_CURRENT_BINARY_DIR}/brambleroute_mainwindow_autogen/include)
 target_link_libraries(brambleroute_mainwindow PUBLIC
     brambleroute_widgets brambleroute_cards brambleroute_game brambleroute_audio
-    brambleroute_scores brambleroute_pictures JPEG::JPEG Qt6::Widgets)
+    brambleroute_scores brambleroute_endgame brambleroute_pictures JPEG::JPEG Qt6::Widgets)
 
 add_executable(brambleroute main.cpp)
 set_target_properties(brambleroute PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -1,11 +1,17 @@
 #include "unit1.h"
 
+#include "app.h"
 #include "center_on_main_form.h"
+#include "end_of_game.h"
 #include "forms.h"
 #include "main_pictures.h"
 #include "main_window_logic.h"
 #include "pictures.h"
 #include "play_cue.h"
+#include "unit1_end_of_game.h"
+#include "unit2.h"
+#include "unit3.h"
+#include "unit4.h"
 #include "unit5.h"
 
 #include <QCloseEvent>
@@ -38,7 +44,8 @@ void SetTextColour(QWidget* label, const QColor& colour)
 TForm1::TForm1() : TForm1(PlayCue) {}
 
 TForm1::TForm1(CueFn playCue, Clock clock, QWidget* parent)
-    : QWidget(parent), playCue_(std::move(playCue)), game_(*this, playCue_, std::move(clock))
+    : QWidget(parent), playCue_(std::move(playCue)), game_(*this, playCue_, std::move(clock)),
+      terminate_(Terminate)
 {
     setupUi(this);
     SetUpWindow();
@@ -184,8 +191,54 @@ void TForm1::MenuMouseUp(PictureControl* sender)
     RunMenuAction(sender->tag());
 }
 
-// The actions of the six menu pictures, chosen by Tag, come here.
-void TForm1::RunMenuAction(int) {}
+// Every branch puts the picture in before placing the window, and places
+// it before showing it. Only 1 in the yes/no card's Tag is a Yes.
+void TForm1::RunMenuAction(int tag)
+{
+    switch (tag) {
+    case 0:
+        Form3->INFO()->setPicture(Form3->NEW()->picture());
+        CenterOnMainForm(Form3);
+        Form3->exec();
+        if (Form3->Tag() == 1)
+            game_.NewGame();
+        break;
+    case 1:
+        ToggleMusicPanel();
+        break;
+    case 2:
+        CenterOnMainForm(Form4);
+        Form4->exec();
+        break;
+    case 3:
+        Form2->BACK()->setPicture(Form2->RULES()->picture());
+        CenterOnMainForm(Form2);
+        Form2->exec();
+        break;
+    case 4:
+        Form2->BACK()->setPicture(Form2->ABOUT()->picture());
+        CenterOnMainForm(Form2);
+        playCue_("about.wav");
+        Form2->exec();
+        break;
+    case 7:
+        Form3->INFO()->setPicture(Form3->QUIT()->picture());
+        CenterOnMainForm(Form3);
+        Form3->exec();
+        if (Form3->Tag() == 1)
+            terminate_();
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::ToggleMusicPanel()
+{
+    MusicPanelShown = !MusicPanelShown;
+    Image3->setPicture((MusicPanelShown ? music_in : music_out)->picture());
+    Panel1->setVisible(MusicPanelShown);
+}
 
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
@@ -220,7 +273,7 @@ void TForm1::ShowCentredOnDesktop()
 void TForm1::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    QCoreApplication::quit();
+    terminate_();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
@@ -258,6 +311,10 @@ void TForm1::SetInfoText(const QString& text)
         InfoLabel->setText(text);
 }
 
+// Runs inside the click that ended the game. A failing save leaves here by
+// exception, before a new game or the end: the board stays frozen.
 void TForm1::GameOver()
 {
+    MainWindowEndOfGame windows(*this, playCue_, terminate_);
+    ::GameOver(game_.State().Score, HighScoreTable, *this, windows);
 }

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 // The high-score table of the running program, read at start-up.
 extern HighScores HighScoreTable;
@@ -36,6 +37,12 @@ public:
     bool MusicPanelShown = false;
 
     KnightGame& Game() { return game_; }
+
+    // The request to end the program; a test may watch it instead of ending its loop.
+    void SetTerminate(std::function<void()> terminate) { terminate_ = std::move(terminate); }
+
+    // Shows or hides the music panel over the left edge of the board.
+    void ToggleMusicPanel();
 
     void SetSquareLook(int index, SquareLook look) override;
     void SetSquareEnabled(int index, bool on) override;
@@ -70,4 +77,5 @@ private:
 
     CueFn playCue_;
     KnightGame game_;
+    std::function<void()> terminate_;
 };

@@ -1,0 +1,67 @@
+#include "unit1_end_of_game.h"
+
+#include "forms.h"
+#include "picture_control.h"
+#include "unit1.h"
+#include "unit3.h"
+#include "unit5.h"
+
+#include <QLineEdit>
+
+MainWindowEndOfGame::MainWindowEndOfGame(
+    TForm1& mainWindow, const CueFn& playCue, const std::function<void()>& terminate)
+    : mainWindow_(mainWindow), playCue_(playCue), terminate_(terminate)
+{
+}
+
+void MainWindowEndOfGame::PlayCue(const char* fileName)
+{
+    playCue_(fileName);
+}
+
+void MainWindowEndOfGame::PutPlayAgainPicture()
+{
+    Form3->INFO()->setPicture(Form3->PLAYAGAIN()->picture());
+}
+
+void MainWindowEndOfGame::CenterOnMainForm(Window window)
+{
+    mainWindow_.CenterOnMainForm(Dialog(window));
+}
+
+void MainWindowEndOfGame::ShowModal(Window window)
+{
+    Dialog(window)->exec();
+}
+
+int MainWindowEndOfGame::Answer() const
+{
+    return Form3->Tag();
+}
+
+std::string MainWindowEndOfGame::EnteredName() const
+{
+    return Form5->Edit1()->text().toStdString();
+}
+
+void MainWindowEndOfGame::SaveHighScores(const HighScores& table)
+{
+    ::SaveHighScores(table);
+}
+
+void MainWindowEndOfGame::NewGame()
+{
+    mainWindow_.Game().NewGame();
+}
+
+void MainWindowEndOfGame::Terminate()
+{
+    terminate_();
+}
+
+QDialog* MainWindowEndOfGame::Dialog(Window window)
+{
+    if (window == YesNoCard)
+        return Form3;
+    return Form5;
+}
