@@ -1,9 +1,13 @@
 #include "center_on_main_form.h"
 #include "forms.h"
 #include "unit1.h"
+#include "unit2.h"
+#include "unit3.h"
+#include "unit4.h"
 #include "unit5.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFontInfo>
 #include <QScreen>
 #include <QTest>
@@ -25,8 +29,14 @@ protected:
     {
         form = std::make_unique<TForm1>([this](const char* name) { cues.emplace_back(name); },
             [] { return kNow; });
+        form2 = std::make_unique<TForm2>();
+        form3 = std::make_unique<TForm3>();
+        form4 = std::make_unique<TForm4>();
         form5 = std::make_unique<TForm5>();
         Form1 = form.get();
+        Form2 = form2.get();
+        Form3 = form3.get();
+        Form4 = form4.get();
         Form5 = form5.get();
         form->ShowCentredOnDesktop();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -36,6 +46,9 @@ protected:
     void TearDown() override
     {
         Form1 = nullptr;
+        Form2 = nullptr;
+        Form3 = nullptr;
+        Form4 = nullptr;
         Form5 = nullptr;
     }
 
@@ -71,6 +84,9 @@ protected:
 
     std::vector<std::string> cues;
     std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TForm3> form3;
+    std::unique_ptr<TForm4> form4;
     std::unique_ptr<TForm5> form5;
     QWindow* window = nullptr;
 };
@@ -271,6 +287,13 @@ TEST_F(MainWindow, DisabledSquarePassesNothing)
 
 TEST_F(MainWindow, MenuPicturePressShowsThePressedLookUntilTheRelease)
 {
+    // The release acts; whatever window it opens is closed unanswered.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->done(QDialog::Rejected);
+    });
+    closer.start(0);
     for (PictureControl* button : {form->Image2, form->Image3, form->Image4, form->Image5, form->Image6, form->Image7}) {
         SCOPED_TRACE(button->objectName().toStdString());
         cues.clear();
@@ -279,7 +302,7 @@ TEST_F(MainWindow, MenuPicturePressShowsThePressedLookUntilTheRelease)
         EXPECT_EQ(cues, std::vector<std::string>{"Clk.wav"});
         Release(QPoint(400, 200), Qt::RightButton);  // far away, over the board
         EXPECT_TRUE(button->pictureShown());
-        EXPECT_EQ(cues.size(), 1u);
+        EXPECT_EQ(cues.size(), button == form->Image6 ? 2u : 1u);  // About adds its own cue
     }
 }
 
