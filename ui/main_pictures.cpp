@@ -1,6 +1,7 @@
 #include "main_pictures.h"
 
 #include "jpeg_image.h"
+#include "picture_control.h"
 
 #include <QFile>
 
@@ -23,14 +24,10 @@ QString ResourcePath(const QString& name, const char* extension, bool doubleSize
 
 QPixmap LoadPicture(const QString& name, qreal devicePixelRatio)
 {
-    const bool doubleSize = devicePixelRatio > 1;
-    QString path = ResourcePath(name, ".png", doubleSize);
-    if (doubleSize && !QFile::exists(path))
-        path = ResourcePath(name, ".png", false);
-    QPixmap picture(path);
+    const QString path = ResourcePath(name, ".png", false);
+    QPixmap picture = LoadPixmapForRatio(path, devicePixelRatio);
     if (picture.isNull())
         Missing(path);
-    picture.setDevicePixelRatio(path.contains(QLatin1String("@2x")) ? 2.0 : 1.0);
     return picture;
 }
 

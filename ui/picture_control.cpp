@@ -1,6 +1,8 @@
 #include "picture_control.h"
 
 #include <QContextMenuEvent>
+#include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,6 +18,27 @@ void PictureControl::setPicture(const QPixmap& picture)
     if (autoSize_ && !picture_.isNull())
         resize(picture_.deviceIndependentSize().toSize());
     update();
+}
+
+QPixmap LoadPixmapForRatio(const QString& path, qreal devicePixelRatio)
+{
+    if (devicePixelRatio > 1) {
+        const int dot = path.lastIndexOf(QLatin1Char('.'));
+        const QString twin = dot < 0 ? path + QLatin1String("@2x")
+                                     : path.left(dot) + QLatin1String("@2x") + path.mid(dot);
+        if (QFile::exists(twin)) {
+            QPixmap picture(twin);
+            picture.setDevicePixelRatio(2.0);
+            return picture;
+        }
+    }
+    return QPixmap(path);
+}
+
+void PictureControl::setPictureFile(const QString& path)
+{
+    pictureFile_ = path;
+    setPicture(LoadPixmapForRatio(path, qGuiApp->devicePixelRatio()));
 }
 
 void PictureControl::setAutoSize(bool on)

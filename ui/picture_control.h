@@ -13,9 +13,14 @@
 // control itself stays visible while pressed, because a widget hidden in its
 // own press handler loses the mouse grab and never sees the release; so the
 // release always comes back here, wherever the pointer is by then.
+// A picture from a file or resource at the given device pixel ratio: the
+// "name@2x.ext" twin when the ratio is above 1 and the twin exists.
+QPixmap LoadPixmapForRatio(const QString& path, qreal devicePixelRatio);
+
 class PictureControl : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QPixmap picture READ picture WRITE setPicture)
+    Q_PROPERTY(QString pictureFile READ pictureFile WRITE setPictureFile)
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
     Q_PROPERTY(int Tag READ tag WRITE setTag)
     Q_PROPERTY(QString hint READ hint WRITE setHint)
@@ -28,6 +33,11 @@ public:
     QPixmap picture() const { return picture_; }
     // Takes the size of the picture (in device-independent pixels) when autoSize is on.
     void setPicture(const QPixmap& picture);
+
+    // Loads the picture from a file or resource, taking its "@2x" twin on a
+    // high-density screen so the picture stays crisp there.
+    QString pictureFile() const { return pictureFile_; }
+    void setPictureFile(const QString& path);
 
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool on);
@@ -70,6 +80,7 @@ private:
     void updateToolTip();
 
     QPixmap picture_;
+    QString pictureFile_;
     bool autoSize_ = true;
     int tag_ = 0;
     bool pictureShown_ = true;
