@@ -43,14 +43,9 @@ private slots:
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(bool, closes);
         TForm2 card;
-        bool openAfterPress = false;
-        const bool closed = ClosedByAct(card, [&](QWindow* window) {
-            QTest::keyPress(window, key, modifiers);
-            openAfterPress = card.isVisible();
-            QTest::keyRelease(window, key, modifiers);
-        });
-        QVERIFY(openAfterPress);
-        QCOMPARE(closed, closes);
+        const KeyOutcome outcome = PressAndRelease(card, key, modifiers);
+        QVERIFY(outcome.openAfterPress);
+        QCOMPARE(outcome.closed, closes);
     }
 
     void autoRepeatedEnterReleaseDoesNotClose()

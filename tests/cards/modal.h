@@ -29,6 +29,24 @@ inline bool ClosedByAct(QDialog& dialog, const std::function<void(QWindow*)>& ac
     return closed;
 }
 
+// Presses and releases a key on the modal dialog. Says whether the dialog
+// was still open after the press and whether the release closed it.
+struct KeyOutcome {
+    bool openAfterPress = false;
+    bool closed = false;
+};
+
+inline KeyOutcome PressAndRelease(QDialog& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    KeyOutcome outcome;
+    outcome.closed = ClosedByAct(dialog, [&](QWindow* window) {
+        QTest::keyPress(window, key, modifiers);
+        outcome.openAfterPress = dialog.isVisible();
+        QTest::keyRelease(window, key, modifiers);
+    });
+    return outcome;
+}
+
 inline QPoint CentreOf(const QWidget* child)
 {
     return child->geometry().center();

@@ -138,14 +138,9 @@ private slots:
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(bool, closes);
         TForm5 window;
-        bool openAfterPress = false;
-        const bool closed = ClosedByAct(window, [&](QWindow* w) {
-            QTest::keyPress(w, key, modifiers);
-            openAfterPress = window.isVisible();
-            QTest::keyRelease(w, key, modifiers);
-        });
-        QVERIFY(openAfterPress);
-        QCOMPARE(closed, closes);
+        const KeyOutcome outcome = PressAndRelease(window, key, modifiers);
+        QVERIFY(outcome.openAfterPress);
+        QCOMPARE(outcome.closed, closes);
         QCOMPARE(window.Edit1()->text(), QString("Edit1"));
     }
 
