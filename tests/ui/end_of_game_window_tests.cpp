@@ -1,0 +1,156 @@
+#include "program_windows.h"
+
+#include <QTreeWidget>
+
+namespace {
+
+struct NoBoard : BoardView {
+    void SetSquareLook(int, SquareLook) override {}
+    void SetSquareEnabled(int, bool) override {}
+    void SetSquareHintShown(int, bool) override {}
+    void AttachSquareMenu(int) override {}
+    void SetScoreText(const std::string&) override {}
+};
+
+// A clock reading at which a new game puts the knight on `index`.
+std::uint32_t ClockForStartSquare(int index)
+{
+    NoBoard board;
+    for (std::uint32_t now = 1700000000;; now += 2) {
+        KnightGame game(board, [](const char*) {}, [now] { return now; });
+        game.NewGame();
+        if (game.State().KnightIndex == index)
+            return now;
+    }
+}
+
+const int kStart = SquareIndex(2, 3);
+// From column 2 row 3: 4,4 then 3,2 then 1,1, where every knight move is used up.
+const int kMoves[] = {SquareIndex(4, 4), SquareIndex(3, 2), SquareIndex(1, 1)};
+
+class EndOfGame : public ProgramWindows {
+protected:
+    void SetUp() override { Start(ClockForStartSquare(kStart)); }
+
+    void PlayToTheEnd()
+    {
+        ASSERT_EQ(form->Game().State().KnightIndex, kStart);
+        for (int square : kMoves)
+            ClickSquare(square);
+    }
+
+    HighScores Stored() const
+    {
+        HighScores table;
+        LoadHighScoresFrom(store, table);
+        return table;
+    }
+
+    static void ExpectOnlyEntry(const HighScores& table, const std::string& name, int score)
+    {
+        EXPECT_EQ(table.Names[0], name);
+        EXPECT_EQ(table.Scores[0], score);
+        for (int place = 1; place < kHighScorePlaces; ++place) {
+            EXPECT_EQ(table.Names[place], "") << place;
+            EXPECT_EQ(table.Scores[place], 0) << place;
+        }
+    }
+};
+
+const std::vector<std::string> kCuesBeforeTheCard{"Clk.wav", "Clk.wav", "Clk.wav", "GameOvr.wav"};
+
+}
+
+TEST_F(EndOfGame, YesEntersTheNameSavesAndStartsTheNextGame)
+{
+    Then(Click("Yes"));
+    Then(Type("Ada"));
+    PlayToTheEnd();
+
+    ASSERT_EQ(showings.size(), 2u);
+    EXPECT_EQ(showings[0].window, form3.get());
+    EXPECT_TRUE(showings[0].placedOverMainWindow);
+    EXPECT_EQ(showings[0].picture, form3->PLAYAGAIN()->picture().toImage());
+    EXPECT_EQ(showings[0].cues, kCuesBeforeTheCard);
+    EXPECT_EQ(showings[1].window, form5.get());
+    EXPECT_TRUE(showings[1].placedOverMainWindow);
+    EXPECT_EQ(showings[1].enabledSquares, 0) << "the board freezes once the card closes";
+
+    ExpectOnlyEntry(HighScoreTable, "Ada", 4);
+    ExpectOnlyEntry(Stored(), "Ada", 4);
+    EXPECT_EQ(terminateRequests, 0);
+    EXPECT_EQ(form->SCORE->text(), QStringLiteral("1"));
+    EXPECT_EQ(EnabledSquares(), 64);
+    EXPECT_EQ(cues, kCuesBeforeTheCard);
+}
+
+TEST_F(EndOfGame, NoSavesTheEntryBeforeTheEnd)
+{
+    bool savedBeforeTheEnd = false;
+    form->SetTerminate([this, &savedBeforeTheEnd] {
+        ++terminateRequests;
+        savedBeforeTheEnd = Stored().Scores[0] == 4;
+    });
+    Then(Click("No"));
+    Then(Type("Bo"));
+    PlayToTheEnd();
+
+    EXPECT_EQ(showings.size(), 2u);
+    EXPECT_EQ(terminateRequests, 1);
+    EXPECT_TRUE(savedBeforeTheEnd);
+    ExpectOnlyEntry(Stored(), "Bo", 4);
+    EXPECT_EQ(form->SCORE->text(), QStringLiteral("4"));
+    EXPECT_EQ(EnabledSquares(), 0);
+    EXPECT_TRUE(ShowsLook(kMoves[2], form->b_K));
+}
+
+TEST_F(EndOfGame, ResultThatDoesNotQualifyAsksNoNameAndWritesNothing)
+{
+    HighScores full;
+    for (int place = 0; place < kHighScorePlaces; ++place) {
+        full.Names[place] = "p" + std::to_string(place);
+        full.Scores[place] = 20 - place;
+    }
+    HighScoreTable = full;
+    QFile::remove(QString::fromStdString(store));
+    Then(Click("Yes"));
+    PlayToTheEnd();
+
+    ASSERT_EQ(showings.size(), 1u);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(store)));
+    EXPECT_EQ(HighScoreTable.Names[7], "p7");
+    EXPECT_EQ(form->SCORE->text(), QStringLiteral("1"));
+}
+
+// The error reaches the standard error display around the click; the game
+// neither restarts nor ends, and the menu's New starts the next one.
+TEST_F(EndOfGame, FailingSaveShowsTheErrorAndLeavesTheBoardFrozen)
+{
+    qputenv("BRAMBLEROUTE_REGISTRY", dir.path().toLocal8Bit());  // a folder: every save fails
+    Then(Click("Yes"));
+    Then(Type("Cy"));
+    Then(Accept());
+    PlayToTheEnd();
+
+    ASSERT_EQ(showings.size(), 3u);
+    EXPECT_EQ(showings[2].text, QStringLiteral("Failed to set data for '0'")) << "no full stop after a quote";
+    EXPECT_EQ(terminateRequests, 0);
+    EXPECT_EQ(form->SCORE->text(), QStringLiteral("4"));
+    EXPECT_EQ(EnabledSquares(), 0);
+    ExpectOnlyEntry(HighScoreTable, "Cy", 4);
+
+    QString firstRow;
+    Then([&](QWindow* w) {
+        const QTreeWidgetItem* row = form4->ListView1()->topLevelItem(0);
+        firstRow = row ? row->text(0) + u' ' + row->text(1) : QString();
+        QTest::mouseClick(w, Qt::LeftButton, {}, form4->OK()->geometry().center());
+    });
+    PressAndRelease(form->Image4);
+    EXPECT_EQ(firstRow, QStringLiteral("Cy 4"));
+
+    Then(Click("Yes"));
+    PressAndRelease(form->Image2);
+    EXPECT_EQ(form->SCORE->text(), QStringLiteral("1"));
+    EXPECT_EQ(EnabledSquares(), 64);
+    EXPECT_EQ(terminateRequests, 0);
+}
