@@ -122,6 +122,19 @@ TEST_F(EndOfGame, ResultThatDoesNotQualifyAsksNoNameAndWritesNothing)
     EXPECT_EQ(form->SCORE->text(), QStringLiteral("1"));
 }
 
+// The end is asked for after two nested modal loops have run in the click.
+TEST_F(EndOfGame, AnswerOtherThanYesEndsTheLoopAfterTheSave)
+{
+    const int result = RunInLoop([&] {
+        Then(Key(Qt::Key_N));
+        Then(Type("Di"));
+        PlayToTheEnd();
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(showings.size(), 2u);
+    ExpectOnlyEntry(Stored(), "Di", 4);
+}
+
 // The error reaches the standard error display around the click; the game
 // neither restarts nor ends, and the menu's New starts the next one.
 TEST_F(EndOfGame, FailingSaveShowsTheErrorAndLeavesTheBoardFrozen)

@@ -214,3 +214,36 @@ TEST_F(MenuEdges, ShownPanelTakesThePressesOnTheSquarePartsItCovers)
     for (int covers : {17, 24, 25})
         EXPECT_TRUE(form->Panel1->geometry().intersects(form->BoardSquares[covers]->geometry())) << covers;
 }
+
+TEST_F(MenuEdges, QuitAnsweredYesEndsTheLoopOnceTheHandlerIsDone)
+{
+    bool handlerDone = false;
+    const int result = RunInLoop([&] {
+        Then(Click("Yes"));
+        PressAndRelease(form->Image7);
+        handlerDone = true;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(handlerDone);
+    EXPECT_EQ(showings.size(), 1u);
+}
+
+TEST_F(MenuEdges, QuitAnsweredNoKeepsTheLoopRunning)
+{
+    const int result = RunInLoop([&] {
+        Then(Click("No"));
+        PressAndRelease(form->Image7);
+    });
+    EXPECT_EQ(result, kStillRunning);
+    EXPECT_EQ(showings.size(), 1u);
+}
+
+TEST_F(MenuEdges, ClosingTheMainWindowMidGameEndsTheLoopTouchingNothing)
+{
+    MoveOnce();
+    QFile::remove(QString::fromStdString(store));
+    const int result = RunInLoop([&] { form->close(); });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(showings.empty()) << "no question on close";
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(store)));
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app.h"
 #include "center_on_main_form.h"
 #include "forms.h"
 #include "high_scores.h"
@@ -152,6 +153,18 @@ protected:
             }
         ASSERT_EQ(form->SCORE->text(), QStringLiteral("2"));
         cues.clear();
+    }
+
+    // Runs `inside` from the application's own loop, with the program's real
+    // terminate request. The loop's result: 0 after a terminate request,
+    // kStillRunning when it was still running after `patienceMs`.
+    static constexpr int kStillRunning = 77;
+    int RunInLoop(const std::function<void()>& inside, int patienceMs = 300)
+    {
+        form->SetTerminate(Terminate);
+        QTimer::singleShot(0, form.get(), inside);
+        QTimer::singleShot(patienceMs, form.get(), [] { QCoreApplication::exit(kStillRunning); });
+        return QApplication::exec();
     }
 
     int EnabledSquares() const
