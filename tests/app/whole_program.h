@@ -1,0 +1,163 @@
+#pragma once
+
+// The real program under a private X server, started at a fixed clock on a
+// store of the test's own, driven with xdotool and watched by its pixels.
+
+#include "high_scores.h"
+#include "knight_game.h"
+#include "main_window_logic.h"
+#include "x_display.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace wholeprogram {
+
+constexpr std::uint32_t kFakeNow = 1700000000;  // even, so the next second draws the same start
+
+struct NoBoard : BoardView {
+    void SetSquareLook(int, SquareLook) override {}
+    void SetSquareEnabled(int, bool) override {}
+    void SetSquareHintShown(int, bool) override {}
+    void AttachSquareMenu(int) override {}
+    void SetScoreText(const std::string&) override {}
+};
+
+inline int StartSquareAt(std::uint32_t now)
+{
+    NoBoard board;
+    KnightGame game(board, [](const char*) {}, [now] { return now; });
+    game.NewGame();
+    return game.State().KnightIndex;
+}
+
+inline int KnightMoveFrom(int index)
+{
+    const int x = SquareX(index), y = SquareY(index);
+    for (auto [dx, dy] : {std::pair{1, 2}, {2, 1}, {-1, 2}, {-2, 1}, {1, -2}, {2, -1}, {-1, -2}, {-2, -1}})
+        if (x + dx >= 1 && x + dx <= 8 && y + dy >= 1 && y + dy <= 8)
+            return SquareIndex(x + dx, y + dy);
+    return -1;
+}
+
+inline QByteArray FileHash(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+// Which of the square looks a grabbed square shows: the nearest picture wins.
+class Looks {
+public:
+    Looks()
+    {
+        for (const char* name : {"square_empty", "square_visited", "square_knight"})
+            looks_.push_back(QImage(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name)))
+                                 .convertToFormat(QImage::Format_RGB32));
+    }
+    enum Look { Empty, Visited, Knight, Unknown };
+    Look Of(const QImage& grabbed) const
+    {
+        Look best = Unknown;
+        qint64 bestDistance = std::numeric_limits<qint64>::max();
+        for (int look = 0; look < 3; ++look) {
+            const qint64 d = Distance(grabbed, looks_[look]);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = static_cast<Look>(look);
+            }
+        }
+        return bestDistance < 42 * 38 * 8 ? best : Unknown;
+    }
+
+private:
+    static qint64 Distance(const QImage& a, const QImage& b)
+    {
+        if (a.size() != b.size())
+            return std::numeric_limits<qint64>::max();
+        qint64 sum = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            }
+        return sum;
+    }
+    std::vector<QImage> looks_;
+};
+
+class WholeProgram : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(qEnvironmentVariableIsEmpty("BRAMBLEROUTE_BINARY"));
+        store = dir.filePath(QStringLiteral("registry.sqlite"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BRAMBLEROUTE_REGISTRY"), store);
+        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        game.setProcessEnvironment(env);
+        game.setWorkingDirectory(qEnvironmentVariable("BRAMBLEROUTE_DATA", QDir::tempPath()));
+    }
+
+    void TearDown() override
+    {
+        if (game.state() != QProcess::NotRunning) {
+            game.kill();
+            game.waitForFinished();
+        }
+    }
+
+    void StartAt(std::uint32_t now)
+    {
+        game.start(QStringLiteral("faketime"),
+            {QStringLiteral("@%1").arg(now), qEnvironmentVariable("BRAMBLEROUTE_BINARY")});
+        ASSERT_TRUE(game.waitForStarted());
+    }
+
+    QImage GrabSquare(const QRect& client, int index) const
+    {
+        return xdisplay::Grab(QRect(client.topLeft() + SquareTopLeft(index), QSize(kSquareWidth, kSquareHeight)));
+    }
+
+    void SaveScreenshot(const QRect& client, const char* name) const
+    {
+        const QString folder = qEnvironmentVariable("BRAMBLEROUTE_SCREENSHOTS");
+        if (!folder.isEmpty())
+            xdisplay::Grab(client).save(folder + u'/' + QLatin1String(name));
+    }
+
+    QTemporaryDir dir;
+    QString store;
+    QProcess game;
+    Looks looks;
+};
+
+
+}  // namespace wholeprogram
