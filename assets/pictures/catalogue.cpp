@@ -36,8 +36,8 @@ Draw question(Question q) {
     return [q](QPainter& p, const QSizeF&) { drawQuestion(p, q); };
 }
 
-std::vector<PictureSpec> build() {
-    std::vector<PictureSpec> all;
+std::vector<PictureEntry> build() {
+    std::vector<PictureEntry> all;
     all.push_back({"backdrop", {640, 480}, FileKind::Jpeg, true, fixed(drawBackdrop)});
     for (const MenuButton& b : menuButtons())
         if (b.name != QLatin1String("music"))
@@ -69,30 +69,30 @@ std::vector<PictureSpec> build() {
 
 }  // namespace
 
-const std::vector<PictureSpec>& catalogue() {
-    static const std::vector<PictureSpec> all = build();
+const std::vector<PictureEntry>& catalogue() {
+    static const std::vector<PictureEntry> all = build();
     return all;
 }
 
-const PictureSpec& pictureByName(const QString& name) {
-    for (const PictureSpec& spec : catalogue())
-        if (spec.name == name)
-            return spec;
+const PictureEntry& pictureByName(const QString& name) {
+    for (const PictureEntry& entry : catalogue())
+        if (entry.name == name)
+            return entry;
     throw std::out_of_range("no picture named " + name.toStdString());
 }
 
-QString fileName(const PictureSpec& spec, int scale) {
+QString fileName(const PictureEntry& entry, int scale) {
     const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    const QString ext = spec.kind == FileKind::Jpeg ? QStringLiteral(".jpg") : QStringLiteral(".png");
-    return spec.name + suffix + ext;
+    const QString ext = entry.kind == FileKind::Jpeg ? QStringLiteral(".jpg") : QStringLiteral(".png");
+    return entry.name + suffix + ext;
 }
 
-QImage render(const PictureSpec& spec, int scale) {
-    QImage image(spec.size * scale, QImage::Format_ARGB32_Premultiplied);
+QImage render(const PictureEntry& entry, int scale) {
+    QImage image(entry.size * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.scale(scale, scale);
-    spec.draw(p, QSizeF(spec.size));
+    entry.draw(p, QSizeF(entry.size));
     p.end();
     return image;
 }

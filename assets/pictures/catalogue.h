@@ -12,7 +12,7 @@ namespace art {
 
 enum class FileKind { Png, Jpeg };
 
-struct PictureSpec {
+struct PictureEntry {
     QString name;  // without extension
     QSize size;    // at 1x
     FileKind kind;
@@ -21,11 +21,11 @@ struct PictureSpec {
 };
 
 // Every picture the program uses, in the order they are written.
-const std::vector<PictureSpec>& catalogue();
-const PictureSpec& pictureByName(const QString& name);
+const std::vector<PictureEntry>& catalogue();
+const PictureEntry& pictureByName(const QString& name);
 
-QString fileName(const PictureSpec& spec, int scale);
+QString fileName(const PictureEntry& entry, int scale);
 // Draws at `scale` device pixels per picture pixel; the painter is scaled, not the image.
-QImage render(const PictureSpec& spec, int scale);
+QImage render(const PictureEntry& entry, int scale);
 
 }  // namespace art

@@ -15,10 +15,10 @@ namespace {
 
 constexpr int kJpegQuality = 92;
 
-void writePicture(const art::PictureSpec& spec, int scale, const QDir& dir) {
-    const QImage image = art::render(spec, scale);
-    const QString path = dir.filePath(art::fileName(spec, scale));
-    if (spec.kind == art::FileKind::Jpeg) {
+void writePicture(const art::PictureEntry& entry, int scale, const QDir& dir) {
+    const QImage image = art::render(entry, scale);
+    const QString path = dir.filePath(art::fileName(entry, scale));
+    if (entry.kind == art::FileKind::Jpeg) {
         art::writeJpeg(image, path, kJpegQuality);
         return;
     }
@@ -27,10 +27,10 @@ void writePicture(const art::PictureSpec& spec, int scale, const QDir& dir) {
 }
 
 void writeAll(const QDir& dir) {
-    for (const art::PictureSpec& spec : art::catalogue()) {
-        writePicture(spec, 1, dir);
-        if (spec.hiDpi)
-            writePicture(spec, 2, dir);
+    for (const art::PictureEntry& entry : art::catalogue()) {
+        writePicture(entry, 1, dir);
+        if (entry.hiDpi)
+            writePicture(entry, 2, dir);
     }
 }
 

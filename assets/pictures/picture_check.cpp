@@ -14,8 +14,8 @@
 
 namespace {
 
-QString resourcePath(const art::PictureSpec& spec, int scale) {
-    return QStringLiteral(":/pictures/") + art::fileName(spec, scale);
+QString resourcePath(const art::PictureEntry& entry, int scale) {
+    return QStringLiteral(":/pictures/") + art::fileName(entry, scale);
 }
 
 struct JpegHeader {
@@ -43,19 +43,19 @@ JpegHeader readJpegHeader(const QByteArray& bytes) {
 // Every picture the generator knows is compiled in, at its size, and at twice it for @2x.
 TEST(Resources, EveryPngLoadsAtItsSizeAndTwice) {
     int checked = 0;
-    for (const art::PictureSpec& spec : art::catalogue()) {
-        if (spec.kind != art::FileKind::Png)
+    for (const art::PictureEntry& entry : art::catalogue()) {
+        if (entry.kind != art::FileKind::Png)
             continue;
-        SCOPED_TRACE(spec.name.toStdString());
-        const QImage one(resourcePath(spec, 1));
+        SCOPED_TRACE(entry.name.toStdString());
+        const QImage one(resourcePath(entry, 1));
         ASSERT_FALSE(one.isNull());
-        EXPECT_EQ(one.size(), spec.size);
-        if (spec.hiDpi) {
-            const QImage two(resourcePath(spec, 2));
+        EXPECT_EQ(one.size(), entry.size);
+        if (entry.hiDpi) {
+            const QImage two(resourcePath(entry, 2));
             ASSERT_FALSE(two.isNull());
-            EXPECT_EQ(two.size(), spec.size * 2);
+            EXPECT_EQ(two.size(), entry.size * 2);
         } else {
-            EXPECT_FALSE(QFile::exists(resourcePath(spec, 2)));
+            EXPECT_FALSE(QFile::exists(resourcePath(entry, 2)));
         }
         ++checked;
     }
@@ -65,9 +65,9 @@ TEST(Resources, EveryPngLoadsAtItsSizeAndTwice) {
 // An upscaled 1x picture would be blurry or blocky on HiDPI screens; the 2x ones are drawn anew.
 TEST(Resources, HiDpiPicturesAreDrawnNotEnlarged) {
     for (const char* name : {"new", "square_knight", "card_rules", "ok"}) {
-        const art::PictureSpec& spec = art::pictureByName(name);
-        const QImage one = QImage(resourcePath(spec, 1)).convertToFormat(QImage::Format_ARGB32);
-        const QImage two = QImage(resourcePath(spec, 2)).convertToFormat(QImage::Format_ARGB32);
+        const art::PictureEntry& entry = art::pictureByName(name);
+        const QImage one = QImage(resourcePath(entry, 1)).convertToFormat(QImage::Format_ARGB32);
+        const QImage two = QImage(resourcePath(entry, 2)).convertToFormat(QImage::Format_ARGB32);
         const QImage blocky = one.scaled(one.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         const QImage smooth = one.scaled(one.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         EXPECT_FALSE(two == blocky) << name;
