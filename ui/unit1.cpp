@@ -15,10 +15,14 @@
 #include "unit5.h"
 
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+
+#include <exception>
+#include <thread>
 
 HighScores HighScoreTable;
 
@@ -37,6 +41,27 @@ void SetTextColour(QWidget* label, const QColor& colour)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
+}
+
+// Reading the system's list of fonts takes longer than decoding the pictures,
+// and only the first paint needs it; so a helper thread reads it meanwhile (Qt
+// guards the list with a lock). The thread is joined at the latest when the
+// application object goes, before Qt takes the list down.
+void ReadFontListMeanwhile()
+{
+    static std::thread* reader = nullptr;
+    if (reader != nullptr)
+        return;
+    try {
+        reader = new std::thread([] { QFontDatabase::families(); });
+    } catch (const std::exception&) {
+        return;  // the first paint reads the list then, as it always could
+    }
+    qAddPostRoutine([] {
+        reader->join();
+        delete reader;
+        reader = nullptr;
+    });
 }
 
 }
@@ -80,6 +105,7 @@ void TForm1::SetUpWindow()
 
 void TForm1::SetUpFonts()
 {
+    ReadFontListMeanwhile();
     SCORE->setFont(PixelFont(QStringLiteral("Blankenburg_UNZ1A"), 37));
     SetTextColour(SCORE, QColor(255, 255, 0));
     InfoLabel->setFont(PixelFont(QStringLiteral("DejaVu Sans"), 21));
