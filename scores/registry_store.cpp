@@ -124,7 +124,29 @@ bool RegistryStore::OpenKey(std::string_view keyPath)
     CloseKey();
     std::string path;
     if (db_ == nullptr || !NormalizeKeyPath(keyPath, path)) return false;
+    // A store the player may not change cannot open a key, as on the registry.
+    if (sqlite3_db_readonly(db_, "main") != 0) return false;
+    // Nearly every start finds the key there already: then nothing is written,
+    // and no write lock is taken that would wait behind another copy's save.
+    if (!HasKeyAndEveryKeyAbove(path) && !CreateKeyAndEveryKeyAbove(path)) return false;
+    keyPath_ = path;
+    keyOpen_ = true;
+    return true;
+}
 
+bool RegistryStore::HasKeyAndEveryKeyAbove(const std::string& path)
+{
+    Statement select(db_, "SELECT 1 FROM registry_keys WHERE root = ?1 AND path = ?2");
+    if (!select.Ok() || !select.BindText(1, root_)) return false;
+    for (const std::string& key : KeyAndParents(path)) {
+        if (!select.BindText(2, key) || select.Step() != SQLITE_ROW) return false;
+        sqlite3_reset(select.Get());
+    }
+    return true;
+}
+
+bool RegistryStore::CreateKeyAndEveryKeyAbove(const std::string& path)
+{
     // One transaction, so a key is never left without the keys above it.
     if (!Execute(db_, "BEGIN IMMEDIATE")) return false;
     Statement insert(db_, "INSERT OR IGNORE INTO registry_keys (root, path) VALUES (?1, ?2)");
@@ -136,10 +158,7 @@ bool RegistryStore::OpenKey(std::string_view keyPath)
     }
     ok = ok && Execute(db_, "COMMIT");
     if (!ok) Execute(db_, "ROLLBACK");
-    if (!ok) return false;
-    keyPath_ = path;
-    keyOpen_ = true;
-    return true;
+    return ok;
 }
 
 std::string RegistryStore::ReadString(std::string_view name)

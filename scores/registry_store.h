@@ -29,8 +29,9 @@ public:
     RegistryStore(const RegistryStore&) = delete;
     RegistryStore& operator=(const RegistryStore&) = delete;
 
-    // Opens the key, creating it and every missing key above it. A leading or
-    // closing backslash names the same key. Returns false when it cannot.
+    // Opens the key, creating it and every missing key above it; when none is
+    // missing nothing is written. A leading or closing backslash names the same
+    // key. Returns false when it cannot, also on a store opened read-only.
     bool OpenKey(std::string_view keyPath);
     bool HasOpenKey() const { return keyOpen_; }
 
@@ -49,6 +50,8 @@ public:
 
 private:
     bool CreateSchema();
+    bool HasKeyAndEveryKeyAbove(const std::string& path);
+    bool CreateKeyAndEveryKeyAbove(const std::string& path);
     void RollBackUpdate();
 
     sqlite3* db_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 
 namespace {
@@ -29,6 +30,61 @@ TEST_F(RegistryStoreTest, OpenCreatesTheKeyAndEveryKeyAbove)
                               "HKEY_LOCAL_MACHINE:SOFTWARE\\Marrowfield\\BRAMBLEROUTE",
                           }));
     EXPECT_TRUE(raw.Values().empty());
+}
+
+// SQLite counts every committed write in the file's header.
+std::uint32_t ChangeCounter(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    unsigned char bytes[28] = {};
+    in.read(reinterpret_cast<char*>(bytes), sizeof bytes);
+    return std::uint32_t(bytes[24]) << 24 | std::uint32_t(bytes[25]) << 16 | std::uint32_t(bytes[26]) << 8 | bytes[27];
+}
+
+TEST_F(RegistryStoreTest, OpeningAKeyThatExistsWritesNothing)
+{
+    {
+        RegistryStore store(file);
+        ASSERT_TRUE(store.OpenKey("SOFTWARE\\Marrowfield\\BRAMBLEROUTE\\"));
+        store.WriteString("0", "Bob[12]");
+    }
+    const std::uint32_t before = ChangeCounter(file);
+    RegistryStore store(file);
+    ASSERT_TRUE(store.OpenKey("software\\marrowfield\\brambleroute"));
+    EXPECT_EQ(store.ReadString("0"), "Bob[12]");
+    store.CloseKey();
+    EXPECT_EQ(ChangeCounter(file), before);
+}
+
+TEST_F(RegistryStoreTest, AKeyThatExistsOpensWhileAnotherCopyHoldsTheWriteLock)
+{
+    {
+        RegistryStore store(file);
+        ASSERT_TRUE(store.OpenKey("K"));
+        store.WriteString("0", "Bob[12]");
+    }
+    RawStore writer(file);
+    writer.Exec("BEGIN IMMEDIATE");
+    RegistryStore store(file);
+    EXPECT_TRUE(store.OpenKey("K"));
+    EXPECT_EQ(store.ReadString("0"), "Bob[12]");
+    writer.Exec("ROLLBACK");
+}
+
+TEST_F(RegistryStoreTest, AMissingKeyAboveIsMadeAgainWhenTheKeyItselfExists)
+{
+    {
+        RegistryStore store(file);
+        ASSERT_TRUE(store.OpenKey("A\\B\\C"));
+    }
+    RawStore raw(file);
+    raw.Exec("DELETE FROM registry_keys WHERE path = 'A\\B'");
+    {
+        RegistryStore store(file);
+        ASSERT_TRUE(store.OpenKey("A\\B\\C"));
+    }
+    EXPECT_EQ(raw.Keys(), (std::vector<std::string>{
+                              "HKEY_LOCAL_MACHINE:A", "HKEY_LOCAL_MACHINE:A\\B", "HKEY_LOCAL_MACHINE:A\\B\\C"}));
 }
 
 TEST_F(RegistryStoreTest, ClosingBackslashAndCaseNameTheSameKey)
