@@ -1,8 +1,11 @@
 #include "pictures.h"
 
+#include "raw_picture.h"
+
 #include <QIconEngine>
 #include <QPainter>
 #include <QPaintDevice>
+#include <QResource>
 
 #include <algorithm>
 #include <array>
@@ -93,6 +96,14 @@ private:
 QIcon knightIcon()
 {
     return QIcon(new KnightIconEngine);
+}
+
+QImage rawPicture(const QString& name)
+{
+    const QResource resource(QStringLiteral(":/pictures/raw/") + name + QStringLiteral(".raw"));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return readRawPicture(QByteArrayView(resource.data(), resource.size()));
 }
 
 }  // namespace brambleroute
