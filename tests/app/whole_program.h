@@ -18,10 +18,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
+
+#include <unistd.h>
 
 namespace wholeprogram {
 
@@ -124,12 +127,15 @@ protected:
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         game.setProcessEnvironment(env);
         game.setWorkingDirectory(qEnvironmentVariable("BRAMBLEROUTE_DATA", QDir::tempPath()));
+        // faketime runs the game as its child: a group of their own lets a
+        // failed test take both down, so no stray window meets the next test.
+        game.setChildProcessModifier([] { ::setsid(); });
     }
 
     void TearDown() override
     {
         if (game.state() != QProcess::NotRunning) {
-            game.kill();
+            ::kill(-static_cast<pid_t>(game.processId()), SIGKILL);
             game.waitForFinished();
         }
     }

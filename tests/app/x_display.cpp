@@ -103,7 +103,9 @@ void RequestClose(std::uint32_t window)
     event.data.data32[0] = Atom(x.c, "WM_DELETE_WINDOW");
     event.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(x.c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-    xcb_flush(x.c);
+    // A round trip before disconnecting: a server that sees the connection
+    // close first may drop the request still unread on it.
+    std::free(xcb_get_input_focus_reply(x.c, xcb_get_input_focus(x.c), nullptr));
 }
 
 bool Xdotool(const QString& arguments)
