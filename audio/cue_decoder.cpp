@@ -28,22 +28,22 @@ void RefuseTruncatedWaves()
     std::call_once(once, [] { SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict"); });
 }
 
-std::optional<std::vector<float>> Convert(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length)
+std::optional<std::vector<float>> Convert(const SDL_AudioSpec& wave, const Uint8* data, Uint32 length)
 {
     std::unique_ptr<SDL_AudioStream, StreamFree> stream(SDL_NewAudioStream(
-        spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kDeviceChannels, kDeviceRate));
+        wave.format, wave.channels, wave.freq, AUDIO_F32SYS, kDeviceChannels, kDeviceRate));
     if (!stream)
         return std::nullopt;
-    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    const int frameBytes = SDL_AUDIO_BITSIZE(wave.format) / 8 * wave.channels;
     const Uint32 frames = frameBytes > 0 ? length / static_cast<Uint32>(frameBytes) : 0;
     if (SDL_AudioStreamPut(stream.get(), data, static_cast<int>(length)) != 0)
         return std::nullopt;
-    if (spec.freq != kDeviceRate) {
+    if (wave.freq != kDeviceRate) {
         // SDL 2's flush drops the resampler's last window when the input came
         // in one piece, cutting the end off the cue; push silence behind it
         // and cut back to the true length below.
-        const int padFrames = std::max(4096, 8 * 512 * spec.freq / kDeviceRate);
-        const std::vector<Uint8> silence(static_cast<std::size_t>(padFrames * frameBytes), spec.silence);
+        const int padFrames = std::max(4096, 8 * 512 * wave.freq / kDeviceRate);
+        const std::vector<Uint8> silence(static_cast<std::size_t>(padFrames * frameBytes), wave.silence);
         if (SDL_AudioStreamPut(stream.get(), silence.data(), static_cast<int>(silence.size())) != 0)
             return std::nullopt;
     }
@@ -54,8 +54,8 @@ std::optional<std::vector<float>> Convert(const SDL_AudioSpec& spec, const Uint8
     if (bytes > 0 && SDL_AudioStreamGet(stream.get(), out.data(), bytes) != bytes)
         return std::nullopt;
     const auto wanted = static_cast<std::size_t>(
-        (static_cast<std::uint64_t>(frames) * kDeviceRate + static_cast<std::uint64_t>(spec.freq) - 1)
-        / static_cast<std::uint64_t>(spec.freq));
+        (static_cast<std::uint64_t>(frames) * kDeviceRate + static_cast<std::uint64_t>(wave.freq) - 1)
+        / static_cast<std::uint64_t>(wave.freq));
     out.resize(std::min(out.size(), wanted * kDeviceChannels));
     return out;
 }
@@ -85,13 +85,13 @@ std::optional<std::vector<float>> DecodeCue(const std::vector<std::uint8_t>& byt
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source)
         return std::nullopt;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wave;
     Uint8* raw = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(source, 1, &spec, &raw, &length))
+    if (!SDL_LoadWAV_RW(source, 1, &wave, &raw, &length))
         return std::nullopt;
     std::unique_ptr<Uint8, WavFree> data(raw);
-    return Convert(spec, data.get(), length);
+    return Convert(wave, data.get(), length);
 }
 
 } // namespace audio
