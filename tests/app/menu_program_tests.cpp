@@ -86,15 +86,6 @@ protected:
     QRect client;
 };
 
-// A clock reading at which the first game puts the knight on `index`; even,
-// so that the next second draws the same square.
-std::uint32_t ClockForStartSquare(int index)
-{
-    for (std::uint32_t now = kFakeNow;; now += 2)
-        if (StartSquareAt(now) == index)
-            return now;
-}
-
 // The stored values "0" to "7" as their bytes, terminator included.
 std::vector<std::string> StoredValues(const QString& store)
 {
@@ -159,7 +150,7 @@ TEST_F(Menu, QuitAnsweredYesEndsWithZero)
 TEST_F(Menu, ShortGameToItsEndEntersTheNameSavesAndEndsWithZero)
 {
     const int start = SquareIndex(2, 3);
-    ASSERT_TRUE(Launch(ClockForStartSquare(start)).isValid());
+    ASSERT_TRUE(Launch(testsupport::ClockForStartSquare(start, kFakeNow)).isValid());
     for (int square : {SquareIndex(4, 4), SquareIndex(3, 2), SquareIndex(1, 1)}) {
         ASSERT_TRUE(ClickSquare(square));
         if (square != SquareIndex(1, 1)) {

@@ -6,6 +6,7 @@
 #include "high_scores.h"
 #include "knight_game.h"
 #include "main_window_logic.h"
+#include "start_square.h"
 #include "x_display.h"
 
 #include <QCryptographicHash>
@@ -30,21 +31,7 @@ namespace wholeprogram {
 
 constexpr std::uint32_t kFakeNow = 1700000000;  // even, so the next second draws the same start
 
-struct NoBoard : BoardView {
-    void SetSquareLook(int, SquareLook) override {}
-    void SetSquareEnabled(int, bool) override {}
-    void SetSquareHintShown(int, bool) override {}
-    void AttachSquareMenu(int) override {}
-    void SetScoreText(const std::string&) override {}
-};
-
-inline int StartSquareAt(std::uint32_t now)
-{
-    NoBoard board;
-    KnightGame game(board, [](const char*) {}, [now] { return now; });
-    game.NewGame();
-    return game.State().KnightIndex;
-}
+using testsupport::StartSquareAt;
 
 inline int KnightMoveFrom(int index)
 {

@@ -3,8 +3,8 @@
 
 #include "audio_engine.h"
 #include "board_view.h"
-#include "game_random.h"
 #include "knight_game.h"
+#include "start_square.h"
 #include "wave_fixture.h"
 
 #include <gtest/gtest.h>
@@ -14,25 +14,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-struct PlainBoard : BoardView {
-    void SetSquareLook(int, SquareLook) override {}
-    void SetSquareEnabled(int, bool) override {}
-    void SetSquareHintShown(int, bool) override {}
-    void AttachSquareMenu(int) override {}
-    void SetScoreText(const std::string&) override {}
-};
-
-std::uint32_t ClockForStart(int index)
-{
-    for (std::uint32_t t = 0;; t += 2) {
-        GameRandom::Seed(t >> 1);
-        const int column0 = GameRandom::Draw() % 8;
-        const int row0 = GameRandom::Draw() % 8;
-        if (column0 + 8 * row0 == index)
-            return t;
-    }
-}
 
 TEST(GameCues, EveryCueOfAGameReachesTheDevice)
 {
@@ -51,8 +32,8 @@ TEST(GameCues, EveryCueOfAGameReachesTheDevice)
     std::filesystem::current_path(dir.Path());
 
     audio::AudioEngine engine;
-    PlainBoard board;
-    const std::uint32_t now = ClockForStart(SquareIndex(2, 3));
+    testsupport::NoBoard board;
+    const std::uint32_t now = testsupport::ClockForStartSquare(SquareIndex(2, 3));
     KnightGame game(board, [&](const char* name) { engine.PlayCue(name); }, [now] { return now; });
     int gameOvers = 0;
     game.SetGameOver([&] {

@@ -1,25 +1,13 @@
 #include "game_random.h"
 #include "knight_game.h"
 #include "recording_board.h"
+#include "start_square.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 namespace {
-
-// The clock value whose start square is the given one, found by search so
-// the tests do not depend on the generator beyond what they check.
-std::uint32_t ClockForStart(int index)
-{
-    for (std::uint32_t t = 0;; t += 2) {
-        GameRandom::Seed(t >> 1);
-        const int column0 = GameRandom::Draw() % 8;
-        const int row0 = GameRandom::Draw() % 8;
-        if (column0 + 8 * row0 == index)
-            return t;
-    }
-}
 
 struct Game {
     explicit Game(std::uint32_t now)
@@ -32,7 +20,7 @@ struct Game {
         rules.NewGame();
         board.calls.clear();
     }
-    Game(int x, int y) : Game(ClockForStart(SquareIndex(x, y))) {}
+    Game(int x, int y) : Game(testsupport::ClockForStartSquare(SquareIndex(x, y))) {}
 
     void Click(int x, int y) { rules.b0Click(SquareIndex(x, y)); }
     const GameState& state() const { return rules.State(); }

@@ -1,28 +1,9 @@
 #include "program_windows.h"
+#include "start_square.h"
 
 #include <QTreeWidget>
 
 namespace {
-
-struct NoBoard : BoardView {
-    void SetSquareLook(int, SquareLook) override {}
-    void SetSquareEnabled(int, bool) override {}
-    void SetSquareHintShown(int, bool) override {}
-    void AttachSquareMenu(int) override {}
-    void SetScoreText(const std::string&) override {}
-};
-
-// A clock reading at which a new game puts the knight on `index`.
-std::uint32_t ClockForStartSquare(int index)
-{
-    NoBoard board;
-    for (std::uint32_t now = 1700000000;; now += 2) {
-        KnightGame game(board, [](const char*) {}, [now] { return now; });
-        game.NewGame();
-        if (game.State().KnightIndex == index)
-            return now;
-    }
-}
 
 const int kStart = SquareIndex(2, 3);
 // From column 2 row 3: 4,4 then 3,2 then 1,1, where every knight move is used up.
@@ -30,7 +11,7 @@ const int kMoves[] = {SquareIndex(4, 4), SquareIndex(3, 2), SquareIndex(1, 1)};
 
 class EndOfGame : public ProgramWindows {
 protected:
-    void SetUp() override { Start(ClockForStartSquare(kStart)); }
+    void SetUp() override { Start(testsupport::ClockForStartSquare(kStart, 1700000000)); }
 
     void PlayToTheEnd()
     {
