@@ -125,6 +125,10 @@ protected:
             ::kill(-static_cast<pid_t>(game.processId()), SIGKILL);
             game.waitForFinished();
         }
+        // The server takes a dead client's windows down in its own time; the
+        // next test must not find this game's window in place of its own.
+        EXPECT_TRUE(WaitFor([] { return !xdisplay::FindWindow(QStringLiteral("Brambleroute"), 0); }))
+            << "a window of the game outlived it";
     }
 
     void StartAt(std::uint32_t now)
