@@ -10,6 +10,27 @@ namespace audio {
 namespace {
 // While the device runs the worker looks this often whether it can pause.
 constexpr std::chrono::milliseconds kIdleCheck{50};
+
+// Holds the audio callback off while what it reads changes; with no device
+// open there is no callback to hold.
+class CallbackLock {
+public:
+    explicit CallbackLock(SDL_AudioDeviceID device) : device_(device)
+    {
+        if (device_)
+            SDL_LockAudioDevice(device_);
+    }
+    ~CallbackLock()
+    {
+        if (device_)
+            SDL_UnlockAudioDevice(device_);
+    }
+    CallbackLock(const CallbackLock&) = delete;
+    CallbackLock& operator=(const CallbackLock&) = delete;
+
+private:
+    SDL_AudioDeviceID device_;
+};
 } // namespace
 
 AudioEngine::AudioEngine() { mixer_.Add(&cue_); }
@@ -59,11 +80,8 @@ void AudioEngine::AddSource(SoundSource* source)
     }
     {
         std::lock_guard lock(deviceMutex_);
-        if (device_)
-            SDL_LockAudioDevice(device_);
+        CallbackLock hold(device_);
         mixer_.Add(source);
-        if (device_)
-            SDL_UnlockAudioDevice(device_);
     }
     WakeOutput();
 }
@@ -71,11 +89,8 @@ void AudioEngine::AddSource(SoundSource* source)
 void AudioEngine::RemoveSource(SoundSource* source)
 {
     std::lock_guard lock(deviceMutex_);
-    if (device_)
-        SDL_LockAudioDevice(device_);
+    CallbackLock hold(device_);
     mixer_.Remove(source);
-    if (device_)
-        SDL_UnlockAudioDevice(device_);
 }
 
 void AudioEngine::WakeOutput()
@@ -229,9 +244,11 @@ bool AudioEngine::PlayJob(CueJob job)
     if (!device_)
         return false;
     CueSamples fresh = std::make_shared<const std::vector<float>>(std::move(*samples));
-    SDL_LockAudioDevice(device_);
-    CueSamples old = cue_.Start(std::move(fresh), job.ticket);
-    SDL_UnlockAudioDevice(device_);
+    CueSamples old;  // released after the lock: freeing must not hold up the callback
+    {
+        CallbackLock hold(device_);
+        old = cue_.Start(std::move(fresh), job.ticket);
+    }
     return Resume();
 }
 
@@ -247,11 +264,10 @@ bool AudioEngine::Resume()
 
 bool AudioEngine::PauseIfIdle()
 {
-    SDL_LockAudioDevice(device_);
+    CallbackLock hold(device_);
     const bool idle = lastRenderIdle_.load();
     if (idle)
         SDL_PauseAudioDevice(device_, 1);
-    SDL_UnlockAudioDevice(device_);
     return idle;
 }
 
