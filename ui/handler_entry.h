@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app.h"
+
+#include <QString>
+
+#include <exception>
+#include <utility>
+
+// Runs the body of one of our event handlers or slots. An error it raises is
+// shown in the standard error display right here, where Qt called us, so no
+// exception ever unwinds through Qt's frames; what the body did before the
+// error stays done.
+template <typename Body>
+void RunHandler(Body&& body) noexcept
+{
+    try {
+        std::forward<Body>(body)();
+    } catch (const std::exception& error) {
+        ShowStandardError(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ShowStandardError(QStringLiteral("Unknown error"));
+    }
+}
