@@ -222,4 +222,21 @@ TEST_F(MusicTest, ASecondOpenWhilePlayingStopsTheFirstAndDoesNotStartTheSecond)
     EXPECT_EQ(NextSound(capture, start + 2 * (first + kBuffer)), capture.size());
 }
 
+TEST_F(MusicTest, CloseStopsTheMusicAtOnce)
+{
+    player.Open(Write("piece.mid", fixture::NotesPiece(8).bytes));
+    ASSERT_TRUE(player.Play());
+    ASSERT_TRUE(WaitForFrames(Frames(0.4)));
+    const std::uint64_t rendered = player.RenderedFrames();
+    player.Close();
+    EXPECT_EQ(player.Mode(), PlayerMode::Closed);
+    EXPECT_FALSE(player.Play());
+    std::this_thread::sleep_for(200ms);
+    const auto capture = Capture();
+
+    const std::size_t start = NextSound(capture, 0);
+    ASSERT_LT(start, capture.size());
+    EXPECT_EQ(NextSound(capture, start + 2 * (rendered + kBuffer)), capture.size());
+}
+
 } // namespace
