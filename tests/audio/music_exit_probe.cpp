@@ -1,7 +1,9 @@
 // Ends the process in the middle of a piece; run by ctest, which expects exit
 // code 0 within its timeout (no crash, no hang).
 //
-// usage: music_exit_probe (destroyed | at-exit | exit-call)
+// usage: music_exit_probe (destroyed | at-exit | exit-call | beside)
+// "beside" looks for the music module next to the probe itself, as the game
+// does, and plays as "destroyed" does.
 
 #include "midi_device.h"
 #include "midi_fixture.h"
@@ -9,6 +11,7 @@
 #include "wave_fixture.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -36,14 +39,20 @@ int main(int argc, char** argv)
 {
     if (argc != 2)
         return 2;
-    audio::SetMidiModulePath(MIDI_MODULE);
+    const std::string mode = argv[1];
+    if (mode != "beside")
+        audio::SetMidiModulePath(MIDI_MODULE);
     static const fixture::TempDir dir;  // static: exit-call skips the locals' destructors
     const std::string file = dir.File("piece.mid");
     fixture::WriteBytes(file, fixture::NotesPiece(20).bytes);
-    const std::string mode = argv[1];
-    if (mode == "destroyed") {
+    if (mode == "destroyed" || mode == "beside") {
         audio::MidiPlayer player;
-        return PlayAWhile(player, file) ? 0 : 3;
+        try {
+            return PlayAWhile(player, file) ? 0 : 3;
+        } catch (const audio::EMCIDeviceError& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            return 4;
+        }
     }
     lastingPlayer = std::make_unique<audio::MidiPlayer>();
     if (!PlayAWhile(*lastingPlayer, file))
