@@ -86,7 +86,7 @@ std::unique_ptr<MidiSynth> MakeMidiSynth()
         throw EMCIDeviceError("The music module " + MidiModulePath() + " could not start its synthesiser");
     std::string why;
     if (!synth->LoadFont(font, why))
-        throw EMCIDeviceError(why.empty() ? "Unknown error code" : why);
+        throw EMCIDeviceError("The sound font " + font + " could not be loaded: " + (why.empty() ? "Unknown error code" : why));
     return synth;
 }
 

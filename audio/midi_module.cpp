@@ -4,6 +4,7 @@
 #include "midi_synth.h"
 
 #include <fluidsynth.h>
+#include <glib.h>
 
 #include <memory>
 #include <mutex>
@@ -117,7 +118,17 @@ public:
     bool LoadFont(const std::string& path, std::string& error) override
     {
         CollectErrors collect(error);
-        return fluid_synth_sfload(synth_.get(), path.c_str(), 1) != FLUID_FAILED;
+        if (!fluid_is_soundfont(path.c_str())) {
+            error = "it is not a SoundFont 2 file";
+            return false;
+        }
+        // A font SoundFont's loader rejects goes on to libinstpatch's, which
+        // complains through GLib's log instead of FluidSynth's.
+        const guint quiet = g_log_set_handler(nullptr, static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK),
+            [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+        const bool loaded = fluid_synth_sfload(synth_.get(), path.c_str(), 1) != FLUID_FAILED;
+        g_log_remove_handler(nullptr, quiet);
+        return loaded;
     }
 
     bool Check(const unsigned char* bytes, std::size_t size, std::string& error) override

@@ -15,11 +15,16 @@ constexpr const char* kUnknownError = "Unknown error code";
 
 std::vector<unsigned char> ReadPiece(const std::string& fileName)
 {
-    std::ifstream in(fileName, std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad())
-        throw EMCIDeviceError("Couldn't open the MIDI file");
-    return bytes;
+    try {
+        std::ifstream in(fileName, std::ios::binary);
+        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.is_open() && !in.bad())
+            return bytes;
+    } catch (const std::ios_base::failure&) {
+        // A folder, or the disk failed while reading.
+    }
+    // FluidSynth's own words for a file it cannot open.
+    throw EMCIDeviceError("Couldn't open the MIDI file");
 }
 
 bool Sounds(PlayerMode mode) { return mode == PlayerMode::Playing || mode == PlayerMode::Resumed; }

@@ -4,10 +4,15 @@
 #include "music_support.h"
 
 #include "midi_loader.h"
+#include "play_cue.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -26,9 +31,11 @@ std::string OpenError(audio::MidiPlayer& player, const std::string& path)
 }
 
 struct BrokenFile {
+    enum Kind { Written, Missing, Folder };
     const char* name;
     std::string bytes;
     const char* text;
+    Kind kind = Written;
 };
 
 void PrintTo(const BrokenFile& file, std::ostream* out) { *out << file.name; }
@@ -43,7 +50,11 @@ TEST_P(BrokenFiles, FailOpenWithTheSynthesiserTextAndLeaveThePlayerClosed)
     ASSERT_TRUE(WaitForFrames(4096));
 
     const BrokenFile& broken = GetParam();
-    const std::string path = broken.bytes == "missing" ? dir.File("missing.mid") : Write("broken.mid", broken.bytes);
+    const std::string path = dir.File("broken.mid");
+    if (broken.kind == BrokenFile::Written)
+        Write("broken.mid", broken.bytes);
+    else if (broken.kind == BrokenFile::Folder)
+        std::filesystem::create_directory(path);
     EXPECT_EQ(OpenError(player, path), broken.text);
     EXPECT_EQ(player.Mode(), PlayerMode::Closed);
     EXPECT_FALSE(player.Play());
@@ -62,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Midi, BrokenFiles,
         BrokenFile{"CutInsideTrack", fixture::CutInsideTrack(), "Unexpected end of file"},
         BrokenFile{"Empty", "", "Unknown error code"},
         BrokenFile{"TextFile", fixture::TextFile(), "Doesn't look like a MIDI file: invalid MThd header"},
-        BrokenFile{"Missing", "missing", "Couldn't open the MIDI file"}),
+        BrokenFile{"Missing", "", "Couldn't open the MIDI file", BrokenFile::Missing},
+        BrokenFile{"Folder", "", "Couldn't open the MIDI file", BrokenFile::Folder}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MusicTest, NothingOfTheSynthesiserIsLoadedBeforeTheFirstOpen)
@@ -91,16 +103,52 @@ TEST_F(MusicTest, AMissingSoundFontFailsOpenNamingThePackage)
     EXPECT_EQ(player.Mode(), PlayerMode::Closed);
 }
 
-TEST_F(MusicTest, AFontFileThatIsNoSoundFontFailsOpenWithTheSynthesiserText)
+TEST_F(MusicTest, AFontFileThatIsNoSoundFontFailsOpenNamingIt)
 {
     setenv("BRAMBLEROUTE_SOUNDFONT", Write("font.sf2", fixture::TextFile()).c_str(), 1);
     const std::string text = OpenError(player, Write("piece.mid", fixture::NotesPiece(2).bytes));
-    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(text, "The sound font " + dir.File("font.sf2") + " could not be loaded: it is not a SoundFont 2 file");
     EXPECT_EQ(player.Mode(), PlayerMode::Closed);
     // Once a usable font is named, the next Open loads it.
     unsetenv("BRAMBLEROUTE_SOUNDFONT");
     player.Open(dir.File("piece.mid"));
     EXPECT_EQ(player.Mode(), PlayerMode::Ready);
+}
+
+// SoundFont 2 in its header only; FluidSynth's reader rejects the rest.
+std::string BrokenFont()
+{
+    std::string bytes("RIFF\x20\0\0\0sfbkLIST\x10\0\0\0", 20);
+    return bytes + "not a sound font at all";
+}
+
+TEST_F(MusicTest, NothingIsPrintedOnTheTerminal)
+{
+    ASSERT_TRUE(audio::OutputAvailable());  // SDL's disk driver announces itself
+    const std::string font = Write("font.sf2", BrokenFont());
+    const std::string cut = Write("cut.mid", fixture::CutInsideTrack());
+    const std::string good = Write("good.mid", fixture::NotesPiece(2).bytes);
+    std::fflush(stderr);
+    const int saved = dup(2);
+    const int into = open(dir.File("stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(into, 2);
+
+    setenv("BRAMBLEROUTE_SOUNDFONT", font.c_str(), 1);
+    const std::string fontError = OpenError(player, good);
+    unsetenv("BRAMBLEROUTE_SOUNDFONT");
+    const std::string cutError = OpenError(player, cut);
+    player.Open(good);
+    player.Play();
+    const bool played = WaitForFrames(2 * fixture::kFramesPerSecond);
+
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    close(into);
+    EXPECT_EQ(fontError, "The sound font " + font + " could not be loaded: SoundFont file size mismatch");
+    EXPECT_EQ(cutError, "Unexpected end of file");
+    EXPECT_TRUE(played);
+    EXPECT_EQ(std::filesystem::file_size(dir.File("stderr.txt")), 0u);
 }
 
 TEST_F(MusicTest, NoSoundDeviceFailsOpen)
