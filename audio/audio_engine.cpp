@@ -105,6 +105,16 @@ void AudioEngine::WakeOutput()
     wake_.notify_one();
 }
 
+bool AudioEngine::OutputAvailable()
+{
+    std::unique_lock lock(mutex_);
+    if (shutDown_)
+        return false;
+    StartWorkerLocked();
+    settled_.wait(lock, [this] { return shutDown_ || status_.load() != OutputStatus::NotStarted; });
+    return status_.load() == OutputStatus::Open;
+}
+
 void AudioEngine::Shutdown()
 {
     {

@@ -39,6 +39,9 @@ public:
     // Blocks until the audio thread no longer touches `source`.
     void RemoveSource(SoundSource* source);
     void WakeOutput();
+    // Starts the worker if needed and waits until it has tried to open the
+    // device; true when it did.
+    bool OutputAvailable();
 
     // Stops the worker and closes the device. Final: later calls do nothing.
     void Shutdown();

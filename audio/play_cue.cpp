@@ -41,6 +41,7 @@ namespace audio {
 void AddSource(SoundSource* source) { Engine().AddSource(source); }
 void RemoveSource(SoundSource* source) { Engine().RemoveSource(source); }
 void WakeOutput() { Engine().WakeOutput(); }
+bool OutputAvailable() { return Engine().OutputAvailable(); }
 void Shutdown() { Engine().Shutdown(); }
 
 } // namespace audio

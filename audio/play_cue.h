@@ -29,6 +29,9 @@ void RemoveSource(SoundSource* source);
 // Call after a source that went quiet (MixInto returned false) has something
 // to play again: the output pauses while every source is quiet.
 void WakeOutput();
+// Opens the output if needed and waits until that has been tried; returns
+// whether there is a sound device to play on.
+bool OutputAvailable();
 
 // Closes the output and stops the worker; afterwards PlayCue does nothing and
 // the alert is no longer called. Runs by itself at exit; call it earlier if

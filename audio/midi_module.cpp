@@ -1,0 +1,216 @@
+// The music module: FluidSynth behind the MidiSynth interface. Built as a
+// module of its own so the program never links FluidSynth; no SDL here.
+
+#include "midi_synth.h"
+
+#include <fluidsynth.h>
+
+#include <memory>
+#include <mutex>
+#include <new>
+
+namespace {
+
+// FluidSynth reports everything, parse errors included, only through its log.
+// The game prints nothing, so every level is taken over; errors are kept for
+// whoever on this thread is collecting them.
+thread_local std::string* collectedError = nullptr;
+
+void CollectError(int, const char* message, void*)
+{
+    if (collectedError && collectedError->empty() && message)
+        *collectedError = message;
+}
+
+void TakeOverLog()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
+            fluid_set_log_function(level, level <= FLUID_ERR ? CollectError : nullptr, nullptr);
+    });
+}
+
+class CollectErrors {
+public:
+    explicit CollectErrors(std::string& into) : saved_(collectedError)
+    {
+        into.clear();
+        collectedError = &into;
+    }
+    ~CollectErrors() { collectedError = saved_; }
+    CollectErrors(const CollectErrors&) = delete;
+    CollectErrors& operator=(const CollectErrors&) = delete;
+
+private:
+    std::string* saved_;
+};
+
+struct SettingsDeleter {
+    void operator()(fluid_settings_t* s) const { delete_fluid_settings(s); }
+};
+struct SynthDeleter {
+    void operator()(fluid_synth_t* s) const { delete_fluid_synth(s); }
+};
+struct PlayerDeleter {
+    void operator()(fluid_player_t* p) const { delete_fluid_player(p); }
+};
+using Settings = std::unique_ptr<fluid_settings_t, SettingsDeleter>;
+using Synth = std::unique_ptr<fluid_synth_t, SynthDeleter>;
+using Player = std::unique_ptr<fluid_player_t, PlayerDeleter>;
+
+constexpr double kRate = 44100.0;
+
+Settings MakeSettings(bool quiet)
+{
+    Settings settings(new_fluid_settings());
+    if (!settings)
+        throw std::bad_alloc();
+    fluid_settings_setnum(settings.get(), "synth.sample-rate", kRate);
+    if (quiet) {
+        // Only parses: no voices worth keeping, no effects.
+        fluid_settings_setint(settings.get(), "synth.polyphony", 1);
+        fluid_settings_setint(settings.get(), "synth.reverb.active", 0);
+        fluid_settings_setint(settings.get(), "synth.chorus.active", 0);
+    }
+    return settings;
+}
+
+Synth MakeSynth(fluid_settings_t* settings)
+{
+    Synth synth(new_fluid_synth(settings));
+    if (!synth)
+        throw std::bad_alloc();
+    return synth;
+}
+
+// A player on `synth` holding a copy of `bytes`, stopped at tick 0. The tick
+// callback is how a player reports that its file was read and how far it got.
+Player MakePlayer(fluid_synth_t* synth, const unsigned char* bytes, std::size_t size, handle_midi_tick_func_t onTick,
+    void* data)
+{
+    Player player(new_fluid_player(synth));
+    if (!player)
+        return nullptr;
+    // fluid_player_add_mem copies; it has nothing to copy from a null pointer.
+    static const unsigned char none = 0;
+    if (fluid_player_add_mem(player.get(), size ? bytes : &none, size) != FLUID_OK)
+        return nullptr;
+    fluid_player_set_tick_callback(player.get(), onTick, data);
+    return player;
+}
+
+class FluidMidiSynth final : public audio::MidiSynth {
+public:
+    FluidMidiSynth()
+        : settings_(MakeSettings(false)), synth_(MakeSynth(settings_.get())), checkSettings_(MakeSettings(true)),
+          checkSynth_(MakeSynth(checkSettings_.get()))
+    {
+    }
+
+    ~FluidMidiSynth() override
+    {
+        // Players before the synthesisers they are registered with.
+        player_.reset();
+    }
+
+    bool LoadFont(const std::string& path, std::string& error) override
+    {
+        CollectErrors collect(error);
+        return fluid_synth_sfload(synth_.get(), path.c_str(), 1) != FLUID_FAILED;
+    }
+
+    bool Check(const unsigned char* bytes, std::size_t size, std::string& error) override
+    {
+        CollectErrors collect(error);
+        bool read = false;
+        const auto onRead = [](void* data, int) -> int {
+            *static_cast<bool*>(data) = true;
+            return FLUID_OK;
+        };
+        Player player = MakePlayer(checkSynth_.get(), bytes, size, onRead, &read);
+        if (!player || fluid_player_play(player.get()) != FLUID_OK)
+            return false;
+        // The file is read at the first rendered block.
+        float block[2 * 64];
+        fluid_synth_write_float(checkSynth_.get(), 64, block, 0, 2, block, 1, 2);
+        player.reset();
+        fluid_synth_all_sounds_off(checkSynth_.get(), -1);
+        return read;
+    }
+
+    bool Load(const unsigned char* bytes, std::size_t size) override
+    {
+        Unload();
+        player_ = MakePlayer(synth_.get(), bytes, size, &FluidMidiSynth::OnTick, this);
+        return player_ != nullptr;
+    }
+
+    void Unload() override
+    {
+        player_.reset();
+        atEnd_ = false;
+        totalTicks_ = -1;
+        fluid_synth_all_sounds_off(synth_.get(), -1);
+    }
+
+    bool Play() override { return player_ && fluid_player_play(player_.get()) == FLUID_OK; }
+
+    bool Stop() override
+    {
+        if (!player_ || fluid_player_stop(player_.get()) != FLUID_OK)
+            return false;
+        fluid_synth_all_sounds_off(synth_.get(), -1);
+        return true;
+    }
+
+    int Tick() const override { return player_ ? fluid_player_get_current_tick(player_.get()) : 0; }
+
+    bool AtEnd() const override { return atEnd_; }
+
+    bool RingingOut() const override
+    {
+        // After its last event the player goes on until the voices and the
+        // effects have died away, then reports itself done.
+        return player_ && atEnd_ && fluid_player_get_status(player_.get()) == FLUID_PLAYER_PLAYING;
+    }
+
+    void Render(float* out, int frames) override
+    {
+        fluid_synth_write_float(synth_.get(), frames, out, 0, 2, out, 1, 2);
+    }
+
+private:
+    // Runs inside Render, after the events up to `tick` were sent.
+    static int OnTick(void* data, int tick)
+    {
+        auto* self = static_cast<FluidMidiSynth*>(data);
+        if (self->totalTicks_ < 0)
+            self->totalTicks_ = fluid_player_get_total_ticks(self->player_.get());
+        if (tick >= self->totalTicks_)
+            self->atEnd_ = true;
+        return FLUID_OK;
+    }
+
+    Settings settings_;
+    Synth synth_;
+    Settings checkSettings_;
+    Synth checkSynth_;
+    Player player_;
+    int totalTicks_ = -1;  // known once the player has read its file
+    bool atEnd_ = false;
+};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) audio::MidiSynth* brambleroute_make_midi_synth(int version)
+{
+    if (version != audio::kMidiSynthVersion)
+        return nullptr;
+    try {
+        TakeOverLog();
+        return new FluidMidiSynth;
+    } catch (...) {
+        return nullptr;
+    }
+}

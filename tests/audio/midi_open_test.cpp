@@ -1,0 +1,130 @@
+// Openings that must fail, each with its own text, leaving the player closed,
+// and what an opening may and may not load.
+
+#include "music_support.h"
+
+#include "midi_loader.h"
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+
+namespace {
+
+using audio::PlayerMode;
+using fixture::MusicTest;
+
+// The text of the error that Open raised, or "" when it opened.
+std::string OpenError(audio::MidiPlayer& player, const std::string& path)
+{
+    try {
+        player.Open(path);
+    } catch (const audio::EMCIDeviceError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+struct BrokenFile {
+    const char* name;
+    std::string bytes;
+    const char* text;
+};
+
+void PrintTo(const BrokenFile& file, std::ostream* out) { *out << file.name; }
+
+class BrokenFiles : public MusicTest, public ::testing::WithParamInterface<BrokenFile> {};
+
+// Each after a piece was open and playing: the failure closes that one too.
+TEST_P(BrokenFiles, FailOpenWithTheSynthesiserTextAndLeaveThePlayerClosed)
+{
+    player.Open(Write("good.mid", fixture::NotesPiece(8).bytes));
+    ASSERT_TRUE(player.Play());
+    ASSERT_TRUE(WaitForFrames(4096));
+
+    const BrokenFile& broken = GetParam();
+    const std::string path = broken.bytes == "missing" ? dir.File("missing.mid") : Write("broken.mid", broken.bytes);
+    EXPECT_EQ(OpenError(player, path), broken.text);
+    EXPECT_EQ(player.Mode(), PlayerMode::Closed);
+    EXPECT_FALSE(player.Play());
+    EXPECT_FALSE(player.Pause());
+    EXPECT_FALSE(player.Stop());
+    EXPECT_EQ(player.Mode(), PlayerMode::Closed);
+    EXPECT_EQ(player.RenderedFrames(), 0u);
+
+    // A good file opens again afterwards.
+    player.Open(dir.File("good.mid"));
+    EXPECT_EQ(player.Mode(), PlayerMode::Ready);
+}
+
+INSTANTIATE_TEST_SUITE_P(Midi, BrokenFiles,
+    ::testing::Values(BrokenFile{"BadHeader", fixture::BadHeader(), "Doesn't look like a MIDI file: invalid MThd header"},
+        BrokenFile{"CutInsideTrack", fixture::CutInsideTrack(), "Unexpected end of file"},
+        BrokenFile{"Empty", "", "Unknown error code"},
+        BrokenFile{"TextFile", fixture::TextFile(), "Doesn't look like a MIDI file: invalid MThd header"},
+        BrokenFile{"Missing", "missing", "Couldn't open the MIDI file"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MusicTest, NothingOfTheSynthesiserIsLoadedBeforeTheFirstOpen)
+{
+    const auto loaded = [](const char* name) {
+        void* handle = dlopen(name, RTLD_NOW | RTLD_NOLOAD);
+        if (handle)
+            dlclose(handle);
+        return handle != nullptr;
+    };
+    auto made = audio::MakeMidiPlayer();
+    made->Close();
+    EXPECT_FALSE(loaded("libfluidsynth.so.3"));
+    EXPECT_FALSE(loaded(MIDI_MODULE));
+    made->Open(Write("piece.mid", fixture::NotesPiece(2).bytes));
+    EXPECT_TRUE(loaded("libfluidsynth.so.3"));
+    EXPECT_TRUE(loaded(MIDI_MODULE));
+}
+
+TEST_F(MusicTest, AMissingSoundFontFailsOpenNamingThePackage)
+{
+    setenv("BRAMBLEROUTE_SOUNDFONT", dir.File("none.sf2").c_str(), 1);
+    const std::string text = OpenError(player, Write("piece.mid", fixture::NotesPiece(2).bytes));
+    EXPECT_NE(text.find("timgm6mb-soundfont"), std::string::npos) << text;
+    EXPECT_NE(text.find(dir.File("none.sf2")), std::string::npos) << text;
+    EXPECT_EQ(player.Mode(), PlayerMode::Closed);
+}
+
+TEST_F(MusicTest, AFontFileThatIsNoSoundFontFailsOpenWithTheSynthesiserText)
+{
+    setenv("BRAMBLEROUTE_SOUNDFONT", Write("font.sf2", fixture::TextFile()).c_str(), 1);
+    const std::string text = OpenError(player, Write("piece.mid", fixture::NotesPiece(2).bytes));
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(player.Mode(), PlayerMode::Closed);
+    // Once a usable font is named, the next Open loads it.
+    unsetenv("BRAMBLEROUTE_SOUNDFONT");
+    player.Open(dir.File("piece.mid"));
+    EXPECT_EQ(player.Mode(), PlayerMode::Ready);
+}
+
+TEST_F(MusicTest, NoSoundDeviceFailsOpen)
+{
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    const std::string text = OpenError(player, Write("piece.mid", fixture::NotesPiece(2).bytes));
+    EXPECT_NE(text.find("No sound output"), std::string::npos) << text;
+    EXPECT_EQ(player.Mode(), PlayerMode::Closed);
+}
+
+TEST_F(MusicTest, AModuleThatCannotBeFoundFailsOpenNamingIt)
+{
+    audio::SetMidiModulePath(dir.File("brambleroute_midi.so"));
+    const std::string text = OpenError(player, Write("piece.mid", fixture::NotesPiece(2).bytes));
+    EXPECT_NE(text.find("music module"), std::string::npos) << text;
+    EXPECT_NE(text.find(dir.File("brambleroute_midi.so")), std::string::npos) << text;
+    EXPECT_EQ(player.Mode(), PlayerMode::Closed);
+}
+
+TEST_F(MusicTest, TheModuleIsLookedForNextToTheProgram)
+{
+    audio::SetMidiModulePath("");
+    EXPECT_EQ(audio::MidiModulePath(),
+        (std::filesystem::canonical("/proc/self/exe").parent_path() / "brambleroute_midi.so").string());
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#include "music_support.h"
+
+#include "midi_loader.h"
+#include "play_cue.h"
+
+#include <chrono>
+#include <thread>
+
+namespace fixture {
+
+MusicTest::MusicTest()
+{
+    CaptureTo(capturePath);
+    audio::SetMidiModulePath(MIDI_MODULE);
+}
+
+MusicTest::~MusicTest() { player.Close(); }
+
+std::string MusicTest::Write(const std::string& name, const std::string& bytes)
+{
+    WriteBytes(dir.File(name), bytes);
+    return dir.File(name);
+}
+
+Position MusicTest::Where() const
+{
+    for (;;) {
+        const std::uint64_t before = player.RenderedFrames();
+        const int tick = player.Tick();
+        if (player.RenderedFrames() == before)
+            return {tick, before};
+    }
+}
+
+bool MusicTest::WaitForFrames(std::uint64_t frames) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (player.RenderedFrames() < frames) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+std::vector<float> MusicTest::Capture()
+{
+    audio::Shutdown();
+    return ReadCapture(capturePath);
+}
+
+std::vector<float> RenderAlone(const std::string& bytes, std::uint64_t frames)
+{
+    auto synth = audio::MakeMidiSynth();
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (!synth->Load(data, bytes.size()) || !synth->Play())
+        return {};
+    std::vector<float> out(frames * 2);
+    // In the output's own blocks, as the player renders.
+    for (std::uint64_t done = 0; done < frames;) {
+        const auto n = std::min<std::uint64_t>(frames - done, audio::kDeviceFrames);
+        synth->Render(out.data() + done * 2, static_cast<int>(n));
+        done += n;
+    }
+    return out;
+}
+
+} // namespace fixture

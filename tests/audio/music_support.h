@@ -1,0 +1,47 @@
+#pragma once
+
+// What the music tests share: a player on the real module and sound output,
+// its files in a temp folder, and waits measured in rendered music.
+
+#include "midi_device.h"
+#include "midi_fixture.h"
+#include "wave_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fixture {
+
+inline constexpr double kFramesPerSecond = 44100.0;
+
+// A player's position read in one piece: its tick and the frames rendered.
+struct Position {
+    int tick;
+    std::uint64_t frames;
+};
+
+class MusicTest : public ::testing::Test {
+protected:
+    MusicTest();
+    ~MusicTest() override;
+
+    std::string Write(const std::string& name, const std::string& bytes);
+    Position Where() const;
+    // Waits until the player has rendered `frames` frames since its Open.
+    bool WaitForFrames(std::uint64_t frames) const;
+    // Closes the sound output and returns everything it received.
+    std::vector<float> Capture();
+
+    TempDir dir;
+    std::string capturePath = dir.File("capture.raw");
+    audio::MidiPlayer player;
+};
+
+// What the same piece gives rendered apart from any output: the first
+// `frames` frames from its start.
+std::vector<float> RenderAlone(const std::string& bytes, std::uint64_t frames);
+
+} // namespace fixture
