@@ -47,6 +47,27 @@ std::vector<MidiEvent> Notes(int count)
     return track;
 }
 
+// One part of a song: each beat plays `chord` (keys above `base`) on
+// `channel`, split into `steps` notes a beat.
+std::vector<MidiEvent> Part(int channel, int program, int base, std::initializer_list<int> chord, int steps, int bars)
+{
+    std::vector<MidiEvent> track;
+    if (program >= 0)
+        track.push_back({0, Bytes({0xc0 | channel, program})});
+    const int length = kDivision / steps;
+    for (int beat = 0; beat < bars * 4 * steps; ++beat) {
+        const int shift = (beat / (4 * steps)) % 4 * 2;  // a new harmony each bar
+        for (int key : chord)
+            track.push_back({0, Bytes({0x90 | channel, base + key + shift, 90})});
+        bool first = true;
+        for (int key : chord) {
+            track.push_back({first ? static_cast<std::uint32_t>(length) : 0, Bytes({0x80 | channel, base + key + shift, 64})});
+            first = false;
+        }
+    }
+    return track;
+}
+
 } // namespace
 
 std::string MidiFile(const std::vector<std::vector<MidiEvent>>& tracks)
@@ -80,6 +101,13 @@ Piece TempoChangePiece()
 {
     const auto bytes = MidiFile({{Tempo(0, kQuickTempo), Tempo(2 * kDivision, kSlowTempo)}, Notes(4)});
     return {bytes, 4 * kDivision, 2 * 0.5 + 2 * 1.0};
+}
+
+Piece TypicalPiece(int bars)
+{
+    const auto bytes = MidiFile({{Tempo(0, kQuickTempo)}, Part(0, 0, 60, {0, 4, 7}, 1, bars),
+        Part(1, 40, 72, {0}, 2, bars), Part(2, 33, 36, {0}, 1, bars), Part(9, -1, 0, {36, 42}, 2, bars)});
+    return {bytes, bars * 4 * kDivision, bars * 2.0};
 }
 
 std::string BadHeader()

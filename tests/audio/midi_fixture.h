@@ -35,6 +35,10 @@ Piece NotesPiece(int count);
 // Two notes at 120, then the tempo falls to 60 for two more.
 Piece TempoChangePiece();
 
+// Like a song: a melody, chords, a bass and drums on four tracks, `bars`
+// bars of four beats at 120.
+Piece TypicalPiece(int bars);
+
 // Broken files.
 std::string BadHeader();
 // A valid file cut off in the middle of its note track.
