@@ -399,6 +399,8 @@ TEST_F(MusicDialog, ChosenFileIsOpenedAndOfferedAgain)
     EXPECT_EQ(firstFolder, QDir(home.path()).absolutePath());
     EXPECT_EQ(device->calls, std::vector<std::string>{"Open " + tune.toStdString()});
     EXPECT_EQ(QDir::currentPath(), startDir);
+    QTest::mouseClick(window, Qt::LeftButton, {}, Centre(form->MediaPlayer1->Button(BarButton::Play)));
+    EXPECT_EQ(device->calls.back(), "Play") << "the bar takes clicks once the dialog has gone";
 
     QStringList offered;
     Then([&](QWindow*) {
@@ -408,5 +410,5 @@ TEST_F(MusicDialog, ChosenFileIsOpenedAndOfferedAgain)
     });
     QTest::mouseClick(window, Qt::LeftButton, {}, Centre(form->SpeedButton1));
     EXPECT_EQ(offered, QStringList{tune});
-    EXPECT_EQ(device->calls.size(), 1u) << "cancelled";
+    EXPECT_EQ(device->calls.size(), 2u) << "cancelled";
 }
