@@ -24,8 +24,6 @@ public:
     bool focusMarkShown() const { return focusMark_; }
     void setFocusMarkShown(bool shown);
 
-    QSize sizeHint() const override { return size(); }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

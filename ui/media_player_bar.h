@@ -35,7 +35,6 @@ public:
     void Open();
 
     GlyphButton* Button(audio::BarButton button) const { return buttons_[audio::PlayerBar::Index(button)]; }
-    const audio::PlayerBar& Logic() const { return logic_; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
