@@ -3,17 +3,21 @@
 add_library(brambleroute_mainwindow STATIC
     app.cpp app.h
     forms.cpp forms.h
+    glyph_button.cpp glyph_button.h
     jpeg_image.cpp jpeg_image.h
     main_pictures.cpp main_pictures.h
     main_window_logic.cpp main_window_logic.h
+    media_player_bar.cpp media_player_bar.h
+    open_dialog.cpp open_dialog.h
     unit1.cpp unit1.h unit1.ui
     unit1_end_of_game.cpp unit1_end_of_game.h
+    unit1_music.cpp
 )
 target_include_directories(brambleroute_mainwindow PUBLIC
     ${CMAKE_CURRENT_SOURCE_DIR}
     ${CMAKE_CURRENT_BINARY_DIR}/brambleroute_mainwindow_autogen/include)
 target_link_libraries(brambleroute_mainwindow PUBLIC
-    brambleroute_widgets brambleroute_cards brambleroute_game brambleroute_audio
+    brambleroute_widgets brambleroute_cards brambleroute_game brambleroute_audio brambleroute_music_panel
     brambleroute_scores brambleroute_endgame brambleroute_pictures JPEG::JPEG Qt6::Widgets)
 
 add_executable(brambleroute main.cpp)

@@ -78,6 +78,7 @@ TForm1::TForm1(CueFn playCue, Clock clock, QWidget* parent)
     LoadPictures();
     CreateWhereMenu();
     ConnectMenuPictures();
+    SetUpMusicPanel();
 
     MusicPanelShown = false;
     Image3->setPicture(music_out->picture());
@@ -257,13 +258,6 @@ void TForm1::RunMenuAction(int tag)
     default:
         break;
     }
-}
-
-void TForm1::ToggleMusicPanel()
-{
-    MusicPanelShown = !MusicPanelShown;
-    Image3->setPicture((MusicPanelShown ? music_in : music_out)->picture());
-    Panel1->setVisible(MusicPanelShown);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event)

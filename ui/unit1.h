@@ -4,6 +4,8 @@
 #include "clock.h"
 #include "high_scores.h"
 #include "knight_game.h"
+#include "media_player_bar.h"
+#include "open_dialog.h"
 #include "picture_control.h"
 #include "ui_unit1.h"
 
@@ -34,6 +36,7 @@ public:
     // Set up at construction and never changed.
     std::array<PictureControl*, 64> BoardSquares{};
     QMenu* where = nullptr;
+    OpenDialog* OpenDialog1 = nullptr;
     bool MusicPanelShown = false;
 
     KnightGame& Game() { return game_; }
@@ -62,8 +65,10 @@ private:
     void CreateWhereMenu();
     void CreateBoardSquares();
     void ConnectMenuPictures();
+    void SetUpMusicPanel();
 
     void b0Click(PictureControl* sender);
+    void SpeedButton1Click();
     void MenuMouseDown(PictureControl* sender);
     void MenuMouseUp(PictureControl* sender);
     void RunMenuAction(int tag);

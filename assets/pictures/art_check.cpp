@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <QPainter>
 #include <set>
 
@@ -199,6 +200,32 @@ TEST(Squares, KnightHeadsAreGoldAndGrey) {
     EXPECT_LT(std::abs(qRed(grey) - qBlue(grey)), 20);
     EXPECT_FALSE(art::render(art::pictureByName("square_empty"), 1) ==
                  art::render(art::pictureByName("square_spare"), 1));
+}
+
+// The player bar's buttons: colour says a button can be pressed, grey that it cannot.
+TEST(PlayerBar, EnabledPicturesAreColouredAndDisabledOnesGrey) {
+    for (const char* name : {"bar_play", "bar_pause", "bar_stop"}) {
+        for (bool enabled : {true, false}) {
+            const QString picture = QLatin1String(name) + (enabled ? "" : "_off");
+            SCOPED_TRACE(picture.toStdString());
+            const QImage image = art::render(art::pictureByName(picture), 2).convertToFormat(QImage::Format_ARGB32);
+            int painted = 0, coloured = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb c = image.pixel(x, y);
+                    if (qAlpha(c) < 255)
+                        continue;
+                    ++painted;
+                    coloured += std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) > 40;
+                }
+            EXPECT_GT(painted, image.width() * image.height() / 5);
+            if (enabled)
+                EXPECT_GT(coloured, painted / 2);
+            else
+                EXPECT_EQ(coloured, 0);
+        }
+    }
+    EXPECT_FALSE(art::render(art::pictureByName("bar_play"), 1) == art::render(art::pictureByName("bar_stop"), 1));
 }
 
 }  // namespace

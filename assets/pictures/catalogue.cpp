@@ -53,6 +53,12 @@ std::vector<PictureEntry> build() {
         all.push_back({QStringLiteral("knight_icon_%1").arg(side), {side, side}, FileKind::Png, false, drawKnightIcon});
     all.push_back({"music_field", {126, 41}, FileKind::Png, true, fixed(drawMusicField)});
     all.push_back({"note", {25, 25}, FileKind::Png, true, fixed(drawNote)});
+    const std::pair<BarGlyph, const char*> glyphs[] = {
+        {BarGlyph::Play, "bar_play"}, {BarGlyph::Pause, "bar_pause"}, {BarGlyph::Stop, "bar_stop"}};
+    for (const auto& [glyph, name] : glyphs)
+        for (bool enabled : {true, false})
+            all.push_back({QLatin1String(name) + (enabled ? "" : "_off"), kBarGlyphSize, FileKind::Png, true,
+                           [glyph, enabled](QPainter& p, const QSizeF&) { drawBarGlyph(p, glyph, enabled); }});
     all.push_back({"ok", kCardOk.rect.size(), FileKind::Png, true, cardButton(kCardOk)});
     all.push_back({"yes", kYes.rect.size(), FileKind::Png, true, cardButton(kYes)});
     all.push_back({"no", kNo.rect.size(), FileKind::Png, true, cardButton(kNo)});

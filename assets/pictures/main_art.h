@@ -38,6 +38,11 @@ void drawSquare(QPainter& p, SquareKind kind);
 void drawKnightIcon(QPainter& p, const QSizeF& size);
 void drawMusicField(QPainter& p);
 void drawNote(QPainter& p);
+// The player bar's button pictures, 17 x 15: coloured when the button can be
+// pressed, grey when it cannot.
+enum class BarGlyph { Play, Pause, Stop };
+inline constexpr QSize kBarGlyphSize{17, 15};
+void drawBarGlyph(QPainter& p, BarGlyph glyph, bool enabled);
 void drawMakerLogo(QPainter& p, const QRectF& r);
 void drawPublisherLogo(QPainter& p, const QRectF& r);
 

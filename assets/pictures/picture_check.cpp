@@ -64,7 +64,7 @@ TEST(Resources, EveryPngLoadsAtItsSizeAndTwice) {
 
 // An upscaled 1x picture would be blurry or blocky on HiDPI screens; the 2x ones are drawn anew.
 TEST(Resources, HiDpiPicturesAreDrawnNotEnlarged) {
-    for (const char* name : {"new", "square_knight", "card_rules", "ok"}) {
+    for (const char* name : {"new", "square_knight", "card_rules", "ok", "note", "bar_play", "bar_stop_off"}) {
         const art::PictureEntry& entry = art::pictureByName(name);
         const QImage one = QImage(resourcePath(entry, 1)).convertToFormat(QImage::Format_ARGB32);
         const QImage two = QImage(resourcePath(entry, 2)).convertToFormat(QImage::Format_ARGB32);

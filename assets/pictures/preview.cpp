@@ -58,6 +58,11 @@ QImage previewCards(int scale, bool pressed) {
     place(p, "question_quit", QPoint(327, 300), scale);
     place(p, "music_field", QPoint(327 + 100, 520), scale);
     place(p, "note", QPoint(327 + 106, 526), scale);
+    for (int i = 0; i < 3; ++i) {
+        const QString name = QStringList{"bar_play", "bar_pause", "bar_stop"}[i];
+        place(p, name, QPoint(327 + 142 + 28 * i, 527), scale);
+        place(p, name + "_off", QPoint(327 + 142 + 28 * i, 545), scale);
+    }
     place(p, "knight_icon_16", QPoint(330, 570), scale);
     place(p, "knight_icon", QPoint(350, 570), scale);
     place(p, "knight_icon_48", QPoint(390, 570), scale);

@@ -42,6 +42,47 @@ void drawNote(QPainter& p) {
     p.restore();
 }
 
+namespace {
+
+void barGlyphShape(QPainter& p, BarGlyph glyph, const QPointF& at) {
+    switch (glyph) {
+    case BarGlyph::Play: {
+        const QPointF tip[] = {at + QPointF(4.5, 1.5), at + QPointF(13.5, 7.5), at + QPointF(4.5, 13.5)};
+        p.drawPolygon(tip, 3);
+        break;
+    }
+    case BarGlyph::Pause:
+        p.drawRect(QRectF(at + QPointF(3.5, 1.5), QSizeF(4, 12)));
+        p.drawRect(QRectF(at + QPointF(9.5, 1.5), QSizeF(4, 12)));
+        break;
+    case BarGlyph::Stop:
+        p.drawRect(QRectF(at + QPointF(2.5, 1.5), QSizeF(12, 12)));
+        break;
+    }
+}
+
+}  // namespace
+
+void drawBarGlyph(QPainter& p, BarGlyph glyph, bool enabled) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    if (enabled) {
+        static const QColor fill[] = {QColor(40, 170, 60), QColor(235, 190, 30), QColor(205, 40, 35)};
+        p.setPen(QPen(QColor(20, 20, 20), 1));
+        p.setBrush(fill[static_cast<int>(glyph)]);
+        barGlyphShape(p, glyph, QPointF(0, 0));
+    } else {
+        // Greyed the way desktops grey a disabled picture: a white copy below
+        // and to the right, the grey shape over it.
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        barGlyphShape(p, glyph, QPointF(1, 1));
+        p.setBrush(QColor(128, 128, 128));
+        barGlyphShape(p, glyph, QPointF(0, 0));
+    }
+    p.restore();
+}
+
 void drawMakerLogo(QPainter& p, const QRectF& r) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);

@@ -196,7 +196,8 @@ TEST_F(MenuEdges, ShownPanelTakesThePressesOnTheSquarePartsItCovers)
 {
     PressCounter square16, panel;
     form->BoardSquares[16]->installEventFilter(&square16);
-    form->Image8->installEventFilter(&panel);
+    for (QWidget* part : form->Panel1->findChildren<QWidget*>())  // Image8 and the controls on it
+        part->installEventFilter(&panel);
     const QPoint covered(290, 190);   // square 16 spans top 163 to 200; the panel starts at 169
     const QPoint uncovered(290, 165);
     ASSERT_TRUE(form->BoardSquares[16]->geometry().contains(covered));

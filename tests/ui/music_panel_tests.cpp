@@ -1,0 +1,414 @@
+#include "fake_music_device.h"
+#include "main_pictures.h"
+#include "program_windows.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLineEdit>
+
+#include <thread>
+
+using audio::BarButton;
+using audio::PlayerMode;
+
+namespace {
+
+struct Enabled {
+    bool play, pause, stop;
+    bool operator==(const Enabled&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Enabled& e)
+{
+    return os << "Play " << e.play << " Pause " << e.pause << " Stop " << e.stop;
+}
+
+// The music panel shown on the main window, its player on a fake device and
+// its dialog answered from a list of choices (nothing left: cancelled).
+class MusicPanel : public ProgramWindows {
+protected:
+    void SetUp() override
+    {
+        ProgramWindows::SetUp();
+        form->MediaPlayer1->SetDevice(std::make_unique<FakeMusicDevice>(device));
+        form->OpenDialog1->SetRunner([this](QFileDialog&) -> std::optional<QString> {
+            ++dialogs;
+            if (choices.empty())
+                return std::nullopt;
+            const QString chosen = choices.front();
+            choices.pop_front();
+            return chosen;
+        });
+        PressAndRelease(form->Image3);
+        ASSERT_TRUE(form->Panel1->isVisible());
+        cues.clear();
+    }
+
+    GlyphButton* Bar(BarButton button) const { return form->MediaPlayer1->Button(button); }
+    Enabled Buttons() const
+    {
+        return {Bar(BarButton::Play)->isEnabled(), Bar(BarButton::Pause)->isEnabled(),
+            Bar(BarButton::Stop)->isEnabled()};
+    }
+    void Choose(const QString& file)
+    {
+        choices.push_back(file);
+        QTest::mouseClick(window, Qt::LeftButton, {}, Centre(form->SpeedButton1));
+    }
+    void ClickBar(BarButton button) { QTest::mouseClick(window, Qt::LeftButton, {}, Centre(Bar(button))); }
+
+    std::shared_ptr<FakeMusicDevice::Shared> device = std::make_shared<FakeMusicDevice::Shared>();
+    std::deque<QString> choices;
+    int dialogs = 0;
+};
+
+}
+
+TEST_F(MusicPanel, ControlsOfThePanel)
+{
+    EXPECT_EQ(form->SpeedButton1->parentWidget(), form->Panel1);
+    EXPECT_EQ(form->SpeedButton1->geometry(), QRect(6, 6, 29, 29));
+    EXPECT_EQ(form->SpeedButton1->toolTip(), QStringLiteral("Select Midi file"));
+    EXPECT_EQ(form->SpeedButton1->picture().deviceIndependentSize(), QSizeF(25, 25));
+    EXPECT_EQ(form->MediaPlayer1->parentWidget(), form->Panel1);
+    EXPECT_EQ(form->MediaPlayer1->geometry(), QRect(36, 5, 85, 30));
+    const QObjectList& stack = form->Panel1->children();
+    EXPECT_LT(stack.indexOf(form->Image8), stack.indexOf(form->SpeedButton1)) << "Image8 lies beneath";
+    EXPECT_LT(stack.indexOf(form->Image8), stack.indexOf(form->MediaPlayer1));
+    const char* names[] = {"Play", "Pause", "Stop"};
+    for (BarButton button : audio::kBarButtons) {
+        const int i = audio::PlayerBar::Index(button);
+        EXPECT_EQ(Bar(button)->geometry(), QRect(28 * i, 0, 29, 30)) << names[i];
+        EXPECT_EQ(Bar(button)->accessibleName(), QLatin1String(names[i]));
+    }
+    EXPECT_EQ(form->OpenDialog1->objectName(), QStringLiteral("OpenDialog1"));
+
+    // The panel is black to its last column, which Image8 leaves uncovered.
+    const QImage panel = form->grab(form->Panel1->geometry()).toImage();
+    for (int y = 0; y < 41; ++y)
+        ASSERT_EQ(panel.pixel(126, y), qRgb(0, 0, 0)) << y;
+
+    // The bar is the window's one tab stop; the note button takes no focus.
+    EXPECT_EQ(form->SpeedButton1->focusPolicy(), Qt::NoFocus);
+    for (int tab = 0; tab < 3; ++tab) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), form->MediaPlayer1) << tab;
+    }
+}
+
+namespace {
+
+enum class Do { Open, Play, Pause, Stop, End };
+
+struct BarCase {
+    const char* name;
+    std::vector<Do> steps;
+    PlayerMode mode;
+    Enabled enabled;
+    std::array<const char*, 3> pictures;
+};
+
+void PrintTo(const BarCase& c, std::ostream* os) { *os << c.name; }
+
+class BarStates : public MusicPanel, public testing::WithParamInterface<BarCase> {};
+
+}
+
+// The bar driven by the mouse through every state: enabled buttons and their pictures.
+TEST_P(BarStates, ButtonsAndPicturesFollowTheState)
+{
+    const BarCase& c = GetParam();
+    for (Do step : c.steps) {
+        switch (step) {
+        case Do::Open: Choose(QStringLiteral("/music/tune.mid")); break;
+        case Do::Play: ClickBar(BarButton::Play); break;
+        case Do::Pause: ClickBar(BarButton::Pause); break;
+        case Do::Stop: ClickBar(BarButton::Stop); break;
+        case Do::End:
+            std::thread([this] { FakeMusicDevice::PlayToTheEnd(*device); }).join();
+            QTest::qWait(10);
+            break;
+        }
+    }
+    EXPECT_EQ(device->mode, c.mode);
+    EXPECT_EQ(Buttons(), c.enabled);
+    for (BarButton button : audio::kBarButtons) {
+        const char* expected = c.pictures[audio::PlayerBar::Index(button)];
+        EXPECT_EQ(Bar(button)->picture().toImage(),
+            LoadPicture(QLatin1String(expected), form->devicePixelRatioF()).toImage()) << expected;
+    }
+    EXPECT_TRUE(showings.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BarStates, testing::Values(
+    BarCase{"Closed", {}, PlayerMode::Closed, {false, false, false}, {"bar_play_off", "bar_pause_off", "bar_stop_off"}},
+    BarCase{"Ready", {Do::Open}, PlayerMode::Ready, {true, false, false}, {"bar_play", "bar_pause_off", "bar_stop_off"}},
+    BarCase{"Playing", {Do::Open, Do::Play}, PlayerMode::Playing, {false, true, true}, {"bar_play_off", "bar_pause", "bar_stop"}},
+    BarCase{"Paused", {Do::Open, Do::Play, Do::Pause}, PlayerMode::Paused, {true, true, true}, {"bar_play", "bar_pause", "bar_stop"}},
+    BarCase{"Resumed", {Do::Open, Do::Play, Do::Pause, Do::Pause}, PlayerMode::Resumed, {true, true, true}, {"bar_play", "bar_pause", "bar_stop"}},
+    BarCase{"Stopped", {Do::Open, Do::Play, Do::Stop}, PlayerMode::Ready, {true, false, false}, {"bar_play", "bar_pause_off", "bar_stop_off"}},
+    BarCase{"AtTheEnd", {Do::Open, Do::Play, Do::End}, PlayerMode::Ready, {true, false, false}, {"bar_play", "bar_pause_off", "bar_stop_off"}},
+    BarCase{"DisabledPressesIgnored", {Do::Open, Do::Pause, Do::Stop}, PlayerMode::Ready, {true, false, false}, {"bar_play", "bar_pause_off", "bar_stop_off"}}),
+    [](const testing::TestParamInfo<BarCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MusicPanel, EndNoticeArrivesThroughTheEventQueue)
+{
+    Choose(QStringLiteral("/music/tune.mid"));
+    ClickBar(BarButton::Play);
+    std::thread([this] { FakeMusicDevice::PlayToTheEnd(*device); }).join();
+    EXPECT_EQ(Buttons(), (Enabled{false, true, true})) << "not yet: the notice waits in the queue";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Buttons(), (Enabled{true, false, false}));
+}
+
+TEST_F(MusicPanel, PressHeldOffTheButtonDoesNothing)
+{
+    Choose(QStringLiteral("/music/tune.mid"));
+    QTest::mousePress(window, Qt::LeftButton, {}, Centre(Bar(BarButton::Play)));
+    EXPECT_TRUE(Bar(BarButton::Play)->isDown());
+    QTest::mouseRelease(window, Qt::LeftButton, {}, Centre(Bar(BarButton::Stop)));
+    EXPECT_FALSE(Bar(BarButton::Play)->isDown());
+    EXPECT_EQ(device->mode, PlayerMode::Ready);
+    EXPECT_EQ(device->calls, std::vector<std::string>{"Open /music/tune.mid"});
+}
+
+namespace {
+
+struct NameCase {
+    const char* name;
+    bool accepted;
+};
+
+}
+
+TEST_F(MusicPanel, OnlyNamesWithMidAfterTheLastDotReachThePlayer)
+{
+    const NameCase cases[] = {
+        {"/music/a.MID", false},
+        {"/music/tune", false},
+        {"/music/a.mi", false},
+        {"/music/a.midi", true},
+        {"/music/folder.mid/tune", true},
+        {"/m\xc3\xbcsik/\xc3\xa9t\xc3\xa9.mid", true},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        device->calls.clear();
+        showings.clear();
+        if (!c.accepted)
+            Then([](QWindow* w) {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                EXPECT_EQ(box->windowTitle(), QStringLiteral("Error"));
+                EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+                EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+                EXPECT_EQ(box->textFormat(), Qt::PlainText);
+                EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+                QTest::keyClick(w, Qt::Key_Return);
+            });
+        Choose(QString::fromUtf8(c.name));
+        if (c.accepted) {
+            EXPECT_TRUE(showings.empty());
+            EXPECT_EQ(device->calls, std::vector<std::string>{std::string("Open ") + c.name});
+            EXPECT_EQ(Buttons(), (Enabled{true, false, false}));
+        } else {
+            ASSERT_EQ(showings.size(), 1u);
+            EXPECT_EQ(showings[0].text, QStringLiteral("Not a recognized file format"));
+            EXPECT_TRUE(device->calls.empty());
+        }
+    }
+}
+
+TEST_F(MusicPanel, RefusedNameLeavesTheMusicPlaying)
+{
+    Choose(QStringLiteral("/music/tune.mid"));
+    ClickBar(BarButton::Play);
+    device->calls.clear();
+    Then(Key(Qt::Key_Return));
+    Choose(QStringLiteral("/music/other.MID"));
+    EXPECT_EQ(showings.size(), 1u);
+    EXPECT_TRUE(device->calls.empty());
+    EXPECT_EQ(device->mode, PlayerMode::Playing);
+    EXPECT_EQ(Buttons(), (Enabled{false, true, true}));
+}
+
+TEST_F(MusicPanel, CancelledDialogChangesNothing)
+{
+    Choose(QStringLiteral("/music/tune.mid"));
+    ClickBar(BarButton::Play);
+    device->calls.clear();
+    QTest::mouseClick(window, Qt::LeftButton, {}, Centre(form->SpeedButton1));
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_TRUE(device->calls.empty());
+    EXPECT_TRUE(showings.empty());
+    EXPECT_EQ(Buttons(), (Enabled{false, true, true}));
+}
+
+TEST_F(MusicPanel, BadFileShowsTheStandardErrorAndLeavesNothingOpen)
+{
+    Choose(QStringLiteral("/music/tune.mid"));
+    ClickBar(BarButton::Play);
+    device->openError = "Doesn't look like a MIDI file: invalid MThd header";
+    Then([](QWindow* w) {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Brambleroute"));
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    Choose(QStringLiteral("/music/bad.mid"));
+    ASSERT_EQ(showings.size(), 1u);
+    EXPECT_EQ(showings[0].text, QStringLiteral("Doesn't look like a MIDI file: invalid MThd header."));
+    EXPECT_EQ(device->mode, PlayerMode::Closed);
+    EXPECT_EQ(Buttons(), (Enabled{false, false, false}));
+    EXPECT_EQ(Bar(BarButton::Play)->picture().toImage(),
+        LoadPicture(QStringLiteral("bar_play_off"), form->devicePixelRatioF()).toImage());
+}
+
+// The panel, new games, cards and the fame window leave the player alone.
+TEST_F(MusicPanel, MusicPlaysOnThroughThePanelAndTheOtherWindows)
+{
+    Choose(QStringLiteral("/music/tune.mid"));
+    ClickBar(BarButton::Play);
+    device->calls.clear();
+
+    PressAndRelease(form->Image3);
+    EXPECT_FALSE(form->Panel1->isVisible());
+    Then(Click("Yes"));
+    PressAndRelease(form->Image2);  // a new game
+    Then(Key(Qt::Key_Return));
+    PressAndRelease(form->Image5);  // the rules card
+    Then(Click("OK"));
+    PressAndRelease(form->Image4);  // the fame window
+    Then(Type("Ann"));
+    QTest::keyClick(window, Qt::Key_A);  // the name entry
+    EXPECT_EQ(showings.size(), 4u);
+    EXPECT_TRUE(device->calls.empty());
+    EXPECT_EQ(device->mode, PlayerMode::Playing);
+
+    PressAndRelease(form->Image3);
+    EXPECT_TRUE(form->Panel1->isVisible());
+    EXPECT_EQ(Buttons(), (Enabled{false, true, true}));
+}
+
+TEST_F(MusicPanel, KeyboardOnTheBar)
+{
+    auto marked = [this] {
+        std::string mark;
+        for (BarButton button : audio::kBarButtons)
+            mark += Bar(button)->focusMarkShown() ? Bar(button)->accessibleName().toStdString() : "";
+        return mark;
+    };
+    EXPECT_EQ(marked(), "") << "no mark without the focus";
+    QTest::keyClick(window, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->MediaPlayer1);
+    EXPECT_EQ(marked(), "Play");
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_TRUE(device->calls.empty()) << "nothing open: Space does nothing";
+    EXPECT_TRUE(showings.empty());
+
+    Choose(QStringLiteral("/music/tune.mid"));
+    device->calls.clear();
+    QTest::keyClick(window, Qt::Key_Right);
+    EXPECT_EQ(marked(), "Pause");
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_TRUE(device->calls.empty()) << "Pause is disabled";
+    QTest::keyClick(window, Qt::Key_Left);
+    QTest::keyClick(window, Qt::Key_Left);
+    EXPECT_EQ(marked(), "Play");
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_Right);
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_Right);
+    QTest::keyClick(window, Qt::Key_Right);
+    EXPECT_EQ(marked(), "Stop");
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(device->calls, (std::vector<std::string>{"Play", "Pause", "Stop"}));
+    EXPECT_EQ(Buttons(), (Enabled{true, false, false}));
+    EXPECT_EQ(QApplication::focusWidget(), form->MediaPlayer1) << "the focus stays on the bar";
+    EXPECT_TRUE(showings.empty());
+}
+
+TEST_F(MusicPanel, TheDeviceGoesWithTheMainWindow)
+{
+    Choose(QStringLiteral("/music/tune.mid"));
+    ClickBar(BarButton::Play);
+    Form1 = nullptr;
+    form.reset();
+    EXPECT_EQ(device->calls.back(), "Destroyed");
+}
+
+// The real dialog, with a home folder of the test's own.
+class MusicDialog : public ProgramWindows {
+protected:
+    void SetUp() override
+    {
+        savedHome = qgetenv("HOME");
+        savedConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+        ProgramWindows::SetUp();
+        form->MediaPlayer1->SetDevice(std::make_unique<FakeMusicDevice>(device));
+        ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("tunes")));
+        tune = home.filePath(QStringLiteral("tunes/tune.mid"));
+        QFile file(tune);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        PressAndRelease(form->Image3);
+    }
+    void TearDown() override
+    {
+        ProgramWindows::TearDown();
+        qputenv("HOME", savedHome);
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+    }
+
+    QTemporaryDir home;
+    QByteArray savedHome, savedConfig;
+    QString tune;
+    std::shared_ptr<FakeMusicDevice::Shared> device = std::make_shared<FakeMusicDevice::Shared>();
+};
+
+TEST_F(MusicDialog, FirstFolderIsMusicWhenThereIsOneElseHome)
+{
+    EXPECT_EQ(OpenDialog::FirstFolder(), home.path());
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Music")));
+    EXPECT_EQ(OpenDialog::FirstFolder(), home.filePath(QStringLiteral("Music")));
+}
+
+// Typed into Qt's own dialog: the file opens, the next opening offers it, and
+// the current directory stays where the cues are.
+TEST_F(MusicDialog, ChosenFileIsOpenedAndOfferedAgain)
+{
+    const QString startDir = QDir::currentPath();
+    ASSERT_NE(startDir, home.path());
+    QString firstFolder;
+    Then([&](QWindow* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("Midi Files (*.mid)")});
+        EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("mid"));
+        firstFolder = dialog->directory().absolutePath();
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(tune);
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    QTest::mouseClick(window, Qt::LeftButton, {}, Centre(form->SpeedButton1));
+    ASSERT_EQ(showings.size(), 1u);
+    EXPECT_EQ(firstFolder, QDir(home.path()).absolutePath());
+    EXPECT_EQ(device->calls, std::vector<std::string>{"Open " + tune.toStdString()});
+    EXPECT_EQ(QDir::currentPath(), startDir);
+    QTest::mouseClick(window, Qt::LeftButton, {}, Centre(form->MediaPlayer1->Button(BarButton::Play)));
+    EXPECT_EQ(device->calls.back(), "Play") << "the bar takes clicks once the dialog has gone";
+
+    QStringList offered;
+    Then([&](QWindow*) {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        offered = dialog->selectedFiles();
+        dialog->reject();
+    });
+    QTest::mouseClick(window, Qt::LeftButton, {}, Centre(form->SpeedButton1));
+    EXPECT_EQ(offered, QStringList{tune});
+    EXPECT_EQ(device->calls.size(), 2u) << "cancelled";
+}

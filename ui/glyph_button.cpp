@@ -1,0 +1,75 @@
+#include "glyph_button.h"
+
+#include "main_pictures.h"
+
+#include <QPainter>
+#include <QPixmapCache>
+
+GlyphButton::GlyphButton(QWidget* parent) : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void GlyphButton::setPictureName(const QString& name)
+{
+    if (pictureName_ == name)
+        return;
+    pictureName_ = name;
+    update();
+}
+
+QPixmap GlyphButton::picture() const
+{
+    if (pictureName_.isEmpty())
+        return {};
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QStringLiteral("glyph:%1@%2").arg(pictureName_).arg(ratio);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = LoadPicture(pictureName_, ratio);
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
+}
+
+void GlyphButton::setFocusMarkShown(bool shown)
+{
+    if (focusMark_ == shown)
+        return;
+    focusMark_ = shown;
+    update();
+}
+
+// A classic face: black outline, light edge at the top left and shadow at the
+// bottom right, swapped while the button is held down.
+void GlyphButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, QColor(192, 192, 192));
+    p.setPen(Qt::black);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    const QRect inner = r.adjusted(1, 1, -2, -2);
+    const QColor light = isDown() ? QColor(128, 128, 128) : QColor(255, 255, 255);
+    const QColor shadow = isDown() ? QColor(255, 255, 255) : QColor(128, 128, 128);
+    p.setPen(light);
+    p.drawLine(inner.topLeft(), inner.topRight());
+    p.drawLine(inner.topLeft(), inner.bottomLeft());
+    p.setPen(shadow);
+    p.drawLine(inner.bottomLeft(), inner.bottomRight());
+    p.drawLine(inner.topRight(), inner.bottomRight());
+
+    const QPixmap glyph = picture();
+    if (!glyph.isNull()) {
+        const QSize size = glyph.deviceIndependentSize().toSize();
+        QPoint at((width() - size.width()) / 2, (height() - size.height()) / 2);
+        if (isDown())
+            at += QPoint(1, 1);
+        p.drawPixmap(at, glyph);
+    }
+    if (focusMark_) {
+        QPen dotted(Qt::black, 1, Qt::DotLine);
+        p.setPen(dotted);
+        p.drawRect(r.adjusted(3, 3, -4, -4));
+    }
+}
