@@ -30,6 +30,13 @@ void ShowStandardError(const QString& message)
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QString::fromLatin1(kApplicationTitle));
+    setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+}
+
+void PreferXcbPlatform()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

@@ -4,6 +4,14 @@
 #include <QString>
 
 inline constexpr char kApplicationTitle[] = "Brambleroute";
+// The id the desktop knows the game by: its desktop entry and icon carry it.
+inline constexpr char kDesktopFileName[] = "example.marrowfield.Brambleroute";
+
+// A Wayland compositor places windows itself, which would undo the centring of
+// the main window and of the cards over it. So where an X display is there
+// (XWayland) and the player chose no platform, Qt's xcb platform is used.
+// Call before the application object is made.
+void PreferXcbPlatform();
 
 // The text the error display shows: a full stop is added unless the text is
 // empty or already ends in a character at or below '.' (".", "!", ",", a blank).

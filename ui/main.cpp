@@ -2,6 +2,7 @@
 
 int main(int argc, char* argv[])
 {
+    PreferXcbPlatform();
     TApplication application(argc, argv);
     UseBeepAsDefaultAlert();
     const int exitCode = RunBrambleroute();

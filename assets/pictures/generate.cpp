@@ -1,5 +1,6 @@
 // Writes every picture of the game into one folder, at 1x and 2x; with --preview,
-// writes composed views of the windows instead, for looking at the art.
+// writes composed views of the windows instead, for looking at the art; with
+// --icons, the knight icon laid out as the desktop's icon theme wants it.
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -7,6 +8,7 @@
 #include <exception>
 
 #include "catalogue.h"
+#include "desktop_icons.h"
 #include "jpeg_writer.h"
 #include "paint_kit.h"
 #include "preview.h"
@@ -41,9 +43,11 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    const bool preview = args.size() == 2 && args[0] == QLatin1String("--preview");
-    if (args.size() != 1 && !preview) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIR | --preview OUTPUT_DIR\n", argv[0]);
+    const QString mode = args.size() == 2 ? args[0] : QString();
+    const bool preview = mode == QLatin1String("--preview");
+    const bool icons = mode == QLatin1String("--icons");
+    if (args.size() != 1 && !preview && !icons) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR | --preview OUTPUT_DIR | --icons THEME_DIR\n", argv[0]);
         return 2;
     }
     try {
@@ -53,6 +57,8 @@ int main(int argc, char** argv) {
             throw std::runtime_error("cannot create " + args.last().toStdString());
         if (preview)
             art::writePreviews(dir);
+        else if (icons)
+            art::writeDesktopIcons(dir);
         else
             writeAll(dir);
     } catch (const std::exception& e) {
