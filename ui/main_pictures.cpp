@@ -1,8 +1,6 @@
 #include "main_pictures.h"
 
 #include "jpeg_image.h"
-#include "picture_control.h"
-#include "pictures.h"
 
 #include <QFile>
 
@@ -23,20 +21,9 @@ QString ResourcePath(const QString& name, const char* extension, bool doubleSize
 
 }
 
-QPixmap LoadPicture(const QString& name, qreal devicePixelRatio)
+QString PicturePath(const QString& name)
 {
-    const bool doubleSize = devicePixelRatio > 1;
-    const QImage stored = brambleroute::rawPicture(doubleSize ? name + QStringLiteral("@2x") : name);
-    if (!stored.isNull()) {
-        QPixmap picture = QPixmap::fromImage(stored);
-        picture.setDevicePixelRatio(doubleSize ? 2.0 : 1.0);
-        return picture;
-    }
-    const QString path = ResourcePath(name, ".png", false);
-    QPixmap picture = LoadPixmapForRatio(path, devicePixelRatio);
-    if (picture.isNull())
-        Missing(path);
-    return picture;
+    return ResourcePath(name, ".png", false);
 }
 
 QPixmap LoadBackdrop(qreal devicePixelRatio)
