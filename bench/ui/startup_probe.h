@@ -44,7 +44,7 @@ inline void Report(const char* what)
 }
 
 // Watches for the paint of the widget named `last`, the last one its window
-// paints in the first pass.
+// paints in the first pass, and reports when that pass is over.
 class FirstPaint : public QObject {
 public:
     FirstPaint(QString last, std::function<void()> playCue) : last_(std::move(last)), playCue_(std::move(playCue))
@@ -57,8 +57,16 @@ protected:
     {
         if (event->type() != QEvent::Paint || watched->objectName() != last_)
             return false;
-        Report("paint");
+        // The filter runs before the widget paints: report once the pass is done.
         QCoreApplication::instance()->removeEventFilter(this);
+        QMetaObject::invokeMethod(this, [this] { Painted(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void Painted()
+    {
+        Report("paint");
         const QByteArray delay = qgetenv("BENCH_CUE_DELAY_MS");
         if (delay.isEmpty() || !playCue_)
             std::_Exit(0);
@@ -71,10 +79,8 @@ protected:
                 std::_Exit(0);
             });
         });
-        return false;
     }
 
-private:
     QString last_;
     std::function<void()> playCue_;
 };
