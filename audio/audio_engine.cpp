@@ -44,7 +44,19 @@ void AudioEngine::PlayCue(const char* fileName)
     // Taking the ticket first silences the current cue at the next callback,
     // before this request has even been read.
     const std::uint64_t ticket = latestCue_.fetch_add(1) + 1;
-    File file(fileName ? std::fopen(fileName, "rb") : nullptr);
+    Submit(File(fileName ? std::fopen(fileName, "rb") : nullptr), ticket);
+}
+
+void AudioEngine::PlayOpenedCue(std::FILE* opened)
+{
+    File file(opened);
+    if (status_.load() == OutputStatus::ShutDown)
+        return;
+    Submit(std::move(file), latestCue_.fetch_add(1) + 1);
+}
+
+void AudioEngine::Submit(File file, std::uint64_t ticket)
+{
     const bool found = file != nullptr;
     std::optional<CueJob> dropped;
     {

@@ -33,6 +33,8 @@ public:
     // Opens the file relative to the current directory now, on the calling
     // thread; everything slower happens on the worker. See play_cue.h.
     void PlayCue(const char* fileName);
+    // The same for a file the caller opened (null: it could not); takes it.
+    void PlayOpenedCue(std::FILE* opened);
     void SetDefaultAlert(std::function<void()> alert);
 
     void AddSource(SoundSource* source);
@@ -62,6 +64,7 @@ private:
         std::uint64_t ticket;
     };
 
+    void Submit(File file, std::uint64_t ticket);
     static void Callback(void* self, Uint8* stream, int length);
     void StartWorkerLocked();
     void WorkerLoop();

@@ -1,47 +1,27 @@
+// The functions of play_cue.h as the program has them: forwarded to the sound
+// module, which is loaded after the window is up (output_loader.h).
 #include "play_cue.h"
 
-#include "audio_engine.h"
-
-#include <cstdlib>
-
-namespace {
-
-void ShutdownAtExit();
-
-// Created on first use and never destroyed: a static object's destructor may
-// still call PlayCue after ours would have run. The exit handler only shuts
-// it down, which leaves it safely inert.
-audio::AudioEngine& Engine()
-{
-    static audio::AudioEngine* const engine = [] {
-        auto* created = new audio::AudioEngine;
-        std::atexit(ShutdownAtExit);
-        return created;
-    }();
-    return *engine;
-}
-
-void ShutdownAtExit() { Engine().Shutdown(); }
-
-} // namespace
+#include "output_loader.h"
 
 void PlayCue(const char* fileName)
 {
     try {
-        Engine().PlayCue(fileName);
+        audio::ProgramOutput().PlayCue(fileName);
     } catch (...) {
         // Fire and forget: the caller must never hear of a failure.
     }
 }
 
-void SetDefaultAlert(std::function<void()> alert) { Engine().SetDefaultAlert(std::move(alert)); }
+void SetDefaultAlert(std::function<void()> alert) { audio::ProgramOutput().SetDefaultAlert(std::move(alert)); }
 
 namespace audio {
 
-void AddSource(SoundSource* source) { Engine().AddSource(source); }
-void RemoveSource(SoundSource* source) { Engine().RemoveSource(source); }
-void WakeOutput() { Engine().WakeOutput(); }
-bool OutputAvailable() { return Engine().OutputAvailable(); }
-void Shutdown() { Engine().Shutdown(); }
+void AddSource(SoundSource* source) { ProgramOutput().AddSource(source); }
+void RemoveSource(SoundSource* source) { ProgramOutput().RemoveSource(source); }
+void WakeOutput() { ProgramOutput().WakeOutput(); }
+bool OutputAvailable() { return ProgramOutput().OutputAvailable(); }
+void StartLoadingOutput() { ProgramOutput().StartLoading(); }
+void Shutdown() { ProgramOutput().Shutdown(); }
 
 } // namespace audio

@@ -33,6 +33,11 @@ void WakeOutput();
 // whether there is a sound device to play on.
 bool OutputAvailable();
 
+// Loads the sound output on a thread of its own, so that the first cue finds
+// it ready; the program calls it once its window is up. Without it the first
+// cue or source loads it. Returns at once.
+void StartLoadingOutput();
+
 // Closes the output and stops the worker; afterwards PlayCue does nothing and
 // the alert is no longer called. Runs by itself at exit; call it earlier if
 // the alert depends on objects that die before that (the QApplication).

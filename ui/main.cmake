@@ -2,6 +2,7 @@
 # same window the executable shows.
 add_library(brambleroute_mainwindow STATIC
     app.cpp app.h
+    first_paint.cpp first_paint.h
     forms.cpp forms.h
     glyph_button.cpp glyph_button.h
     jpeg_image.cpp jpeg_image.h
@@ -23,3 +24,5 @@ target_link_libraries(brambleroute_mainwindow PUBLIC
 add_executable(brambleroute main.cpp)
 set_target_properties(brambleroute PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 target_link_libraries(brambleroute PRIVATE brambleroute_mainwindow)
+# Loaded at run time from next to the program.
+add_dependencies(brambleroute brambleroute_sound)

@@ -1,10 +1,14 @@
 #include "app.h"
+#include "first_paint.h"
+#include "play_cue.h"
 
 int main(int argc, char* argv[])
 {
     PreferXcbPlatform();
     TApplication application(argc, argv);
     UseBeepAsDefaultAlert();
+    // The sound output (SDL and what it brings) loads once the window is up.
+    AfterFirstPaint(audio::StartLoadingOutput);
     const int exitCode = RunBrambleroute();
     StopSound();
     return exitCode;

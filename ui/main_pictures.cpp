@@ -2,7 +2,6 @@
 
 #include "jpeg_image.h"
 #include "picture_control.h"
-#include "pictures.h"
 
 #include <QFile>
 
@@ -23,16 +22,14 @@ QString ResourcePath(const QString& name, const char* extension, bool doubleSize
 
 }
 
+QString PicturePath(const QString& name)
+{
+    return ResourcePath(name, ".png", false);
+}
+
 QPixmap LoadPicture(const QString& name, qreal devicePixelRatio)
 {
-    const bool doubleSize = devicePixelRatio > 1;
-    const QImage stored = brambleroute::rawPicture(doubleSize ? name + QStringLiteral("@2x") : name);
-    if (!stored.isNull()) {
-        QPixmap picture = QPixmap::fromImage(stored);
-        picture.setDevicePixelRatio(doubleSize ? 2.0 : 1.0);
-        return picture;
-    }
-    const QString path = ResourcePath(name, ".png", false);
+    const QString path = PicturePath(name);
     QPixmap picture = LoadPixmapForRatio(path, devicePixelRatio);
     if (picture.isNull())
         Missing(path);

@@ -3,9 +3,11 @@
 #include <QPixmap>
 #include <QString>
 
-// A picture of ours from the program's resources, `name` without extension.
-// At a device pixel ratio above 1 the double-size drawing is taken instead.
-// Throws std::runtime_error when the picture is missing or unreadable.
+// The resource path of one of our pictures, `name` without extension: the
+// picture controls take its "@2x" twin themselves on a high-density screen.
+QString PicturePath(const QString& name);
+
+// One of our pictures read now, at the screen's density; throws when missing.
 QPixmap LoadPicture(const QString& name, qreal devicePixelRatio);
 
 // The main window's backdrop, decoded from its JPEG.

@@ -3,48 +3,92 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <utility>
 
 PictureControl::PictureControl(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
+QPixmap PictureControl::picture() const
+{
+    readWaitingPicture();
+    return picture_;
+}
+
 void PictureControl::setPicture(const QPixmap& picture)
 {
+    waitingFile_.clear();
     picture_ = picture;
     if (autoSize_ && !picture_.isNull())
         resize(picture_.deviceIndependentSize().toSize());
     update();
 }
 
-QPixmap LoadPixmapForRatio(const QString& path, qreal devicePixelRatio)
+namespace {
+
+// The file to read for `path` at the ratio, and the ratio it is drawn for.
+std::pair<QString, qreal> FileForRatio(const QString& path, qreal devicePixelRatio)
 {
     if (devicePixelRatio > 1) {
         const int dot = path.lastIndexOf(QLatin1Char('.'));
         const QString twin = dot < 0 ? path + QLatin1String("@2x")
                                      : path.left(dot) + QLatin1String("@2x") + path.mid(dot);
-        if (QFile::exists(twin)) {
-            QPixmap picture(twin);
-            picture.setDevicePixelRatio(2.0);
-            return picture;
-        }
+        if (QFile::exists(twin))
+            return {twin, 2.0};
     }
-    return QPixmap(path);
+    return {path, 1.0};
 }
 
+}
+
+QPixmap LoadPixmapForRatio(const QString& path, qreal devicePixelRatio)
+{
+    const auto [file, ratio] = FileForRatio(path, devicePixelRatio);
+    QPixmap picture(file);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
+// Only the header is read now, for the size; the pixels wait until someone
+// paints or copies the picture, which for a hidden holder or a window not
+// shown yet is long after start-up, if ever.
 void PictureControl::setPictureFile(const QString& path)
 {
     pictureFile_ = path;
-    setPicture(LoadPixmapForRatio(path, qGuiApp->devicePixelRatio()));
+    const auto [file, ratio] = FileForRatio(path, qGuiApp->devicePixelRatio());
+    const QSize pixels = QImageReader(file).size();
+    if (!pixels.isValid()) {
+        setPicture(QPixmap());
+        return;
+    }
+    setPicture(QPixmap());
+    waitingFile_ = file;
+    waitingRatio_ = ratio;
+    waitingSize_ = (QSizeF(pixels) / ratio).toSize();
+    if (autoSize_)
+        resize(waitingSize_);
+}
+
+void PictureControl::readWaitingPicture() const
+{
+    if (waitingFile_.isEmpty())
+        return;
+    picture_ = QPixmap(std::exchange(waitingFile_, QString()));
+    picture_.setDevicePixelRatio(waitingRatio_);
 }
 
 void PictureControl::setAutoSize(bool on)
 {
     autoSize_ = on;
-    if (autoSize_ && !picture_.isNull())
+    if (autoSize_ && pictureWaiting())
+        resize(waitingSize_);
+    else if (autoSize_ && !picture_.isNull())
         resize(picture_.deviceIndependentSize().toSize());
 }
 
@@ -75,6 +119,8 @@ void PictureControl::updateToolTip()
 
 void PictureControl::paintEvent(QPaintEvent*)
 {
+    if (pictureShown_)
+        readWaitingPicture();
     if (!pictureShown_ || picture_.isNull())
         return;
     QPainter painter(this);

@@ -30,7 +30,9 @@ class PictureControl : public QWidget {
 public:
     explicit PictureControl(QWidget* parent = nullptr);
 
-    QPixmap picture() const { return picture_; }
+    // A picture set by file is read here or at the first paint, whichever
+    // comes first; until then the control only knows its size.
+    QPixmap picture() const;
     // Takes the size of the picture (in device-independent pixels) when autoSize is on.
     void setPicture(const QPixmap& picture);
 
@@ -38,6 +40,8 @@ public:
     // high-density screen so the picture stays crisp there.
     QString pictureFile() const { return pictureFile_; }
     void setPictureFile(const QString& path);
+    // The picture file has not been read yet: nobody looked at it so far.
+    bool pictureWaiting() const { return !waitingFile_.isEmpty(); }
 
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool on);
@@ -78,8 +82,13 @@ protected:
 
 private:
     void updateToolTip();
+    void readWaitingPicture() const;
 
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    // The file to read on first need (the "@2x" twin already chosen) and its ratio.
+    mutable QString waitingFile_;
+    qreal waitingRatio_ = 1.0;
+    QSize waitingSize_;
     QString pictureFile_;
     bool autoSize_ = true;
     int tag_ = 0;

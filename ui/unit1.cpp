@@ -15,14 +15,10 @@
 #include "unit5.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
-
-#include <exception>
-#include <thread>
 
 HighScores HighScoreTable;
 
@@ -41,27 +37,6 @@ void SetTextColour(QWidget* label, const QColor& colour)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
-}
-
-// Reading the system's list of fonts takes longer than decoding the pictures,
-// and only the first paint needs it; so a helper thread reads it meanwhile (Qt
-// guards the list with a lock). The thread is joined at the latest when the
-// application object goes, before Qt takes the list down.
-void ReadFontListMeanwhile()
-{
-    static std::thread* reader = nullptr;
-    if (reader != nullptr)
-        return;
-    try {
-        reader = new std::thread([] { QFontDatabase::families(); });
-    } catch (const std::exception&) {
-        return;  // the first paint reads the list then, as it always could
-    }
-    qAddPostRoutine([] {
-        reader->join();
-        delete reader;
-        reader = nullptr;
-    });
 }
 
 }
@@ -106,7 +81,6 @@ void TForm1::SetUpWindow()
 
 void TForm1::SetUpFonts()
 {
-    ReadFontListMeanwhile();
     SCORE->setFont(PixelFont(QStringLiteral("Blankenburg_UNZ1A"), 37));
     SetTextColour(SCORE, QColor(255, 255, 0));
     InfoLabel->setFont(PixelFont(QStringLiteral("DejaVu Sans"), 21));
@@ -115,16 +89,17 @@ void TForm1::SetUpFonts()
 
 void TForm1::LoadPictures()
 {
-    const qreal ratio = devicePixelRatioF();
-    Image1->setPicture(LoadBackdrop(ratio));
+    Image1->setPicture(LoadBackdrop(devicePixelRatioF()));
     const std::pair<PictureControl*, const char*> pictures[] = {
         {Image2, "new"}, {Image4, "fame"}, {Image5, "rules"}, {Image6, "about"},
         {Image7, "quit"}, {b0, "square_empty"}, {b_D, "square_visited"},
         {b_K, "square_knight"}, {b_S, "square_spare"}, {music_in, "music_in"},
         {music_out, "music_out"}, {Image8, "music_field"},
     };
+    // Each is read when first painted or copied: the hidden holders only when
+    // the game or the music panel needs them.
     for (const auto& [control, name] : pictures)
-        control->setPicture(LoadPicture(QLatin1String(name), ratio));
+        control->setPictureFile(PicturePath(QLatin1String(name)));
     const QIcon icon = brambleroute::knightIcon();
     setWindowIcon(icon);
     QGuiApplication::setWindowIcon(icon);

@@ -1,11 +1,8 @@
 #include "pictures.h"
 
-#include "raw_picture.h"
-
 #include <QIconEngine>
 #include <QPainter>
 #include <QPaintDevice>
-#include <QResource>
 
 #include <algorithm>
 #include <array>
@@ -96,14 +93,6 @@ private:
 QIcon knightIcon()
 {
     return QIcon(new KnightIconEngine);
-}
-
-QImage rawPicture(const QString& name)
-{
-    const QResource resource(QStringLiteral(":/pictures/raw/") + name + QStringLiteral(".raw"));
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-        return {};
-    return readRawPicture(QByteArrayView(resource.data(), resource.size()));
 }
 
 }  // namespace brambleroute

@@ -2,6 +2,7 @@
 // file in the same run: the least any call that resolves the name must cost.
 // The "ratio" counter is PlayCue's time over that baseline.
 
+#include "output_loader.h"
 #include "play_cue.h"
 
 #include <benchmark/benchmark.h>
@@ -51,6 +52,9 @@ int main(int argc, char** argv)
     // Without a sound card the dummy driver still runs the whole path.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::filesystem::current_path(BRAMBLEROUTE_DATA_DIR);
+    // Measured as the game calls it: with the sound module loaded.
+    audio::StartLoadingOutput();
+    audio::ProgramOutput().WaitUntilLoaded(std::chrono::seconds(10));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

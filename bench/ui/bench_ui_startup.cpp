@@ -1,184 +1,267 @@
-// Start-up of the main window to its first paint, and the peak memory of the
-// process, against a bare window of the same size showing the same backdrop
-// through Qt's own JPEG reader, measured in the same run. Each sample is a
-// fresh process, so nothing is cached between samples.
-// The usual start finds the store that an earlier start made; the first start
-// on a machine, which also creates the store, is measured on its own.
-// Aim: at most 1.15 times the time, at most 12 MB more memory.
-#include "unit1.h"
+// Start-up of the game to its first paint, against a yardstick measured in the
+// same run: a bare Qt window of the same size showing the same backdrop and
+// one label in the score's font. Each sample is a fresh process, timed from
+// just before it is spawned, so the dynamic loader counts too; the kinds take
+// turns, so a change in the machine's load touches all of them alike.
+// Reported per kind: the median time to the first paint, the median CPU time
+// the process used until then, and its peak memory.
+//
+// Then the first cue: the game asks for "Clk.wav" at its first paint and a
+// quarter of a second later, once with the sound module it loads after the
+// paint and once with the engine linked in as the program used to have it.
+// SDL's disk driver writes into a pipe; the cue's start is the moment its
+// first sound comes out of the pipe.
+//
+// usage: bench_ui_startup [ROUNDS]   (run in the folder with the cue files)
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QLabel>
-#include <QProcess>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
-
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <optional>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
-// Set when the watched widget, the topmost of its window, has painted.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
-    bool painted = false;
+long long Now()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
 
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
+struct Kind {
+    std::string name;
+    std::string program;
+    std::vector<std::string> environment;  // added to ours
 };
-
-enum class Kind { Bare, Main, MainFirstStart };
-
-constexpr const char* kChildOption = "--first-paint=";
-constexpr const char* kKindNames[] = {"bare", "main", "main-first-start"};
-
-// The window and the widget painted last in its first paint.
-std::pair<std::unique_ptr<QWidget>, QWidget*> MakeWindow(Kind kind)
-{
-    if (kind != Kind::Bare) {
-        auto form = std::make_unique<TForm1>([](const char*) {});
-        QWidget* last = form->BoardSquares[63];
-        return {std::move(form), last};
-    }
-    auto window = std::make_unique<QWidget>();
-    window->setFixedSize(639, 479);
-    auto* label = new QLabel(window.get());
-    label->setPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/pictures/backdrop.jpg"))));
-    label->setGeometry(0, 0, 640, 480);
-    return {std::move(window), label};
-}
-
-long PeakKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
-// The child: from the application object to the first paint; prints the
-// seconds taken and the peak memory in kB.
-int MeasureOnce(int argc, char** argv, Kind kind)
-{
-    // Made before the clock starts: only the program's own work is timed.
-    std::unique_ptr<QTemporaryDir> freshStore;
-    if (kind == Kind::MainFirstStart) {
-        freshStore = std::make_unique<QTemporaryDir>();
-        qputenv("BRAMBLEROUTE_REGISTRY", freshStore->filePath(QStringLiteral("registry.sqlite")).toLocal8Bit());
-    }
-    QElapsedTimer clock;
-    clock.start();
-    QApplication application(argc, argv);
-    auto [window, topmost] = MakeWindow(kind);
-    PaintWatch watch(topmost);
-    window->show();
-    while (!watch.painted)
-        QCoreApplication::processEvents();
-    const double seconds = clock.nsecsElapsed() / 1e9;
-    std::printf("%.9f %ld\n", seconds, PeakKilobytes());
-    return 0;
-}
 
 struct Sample {
-    double seconds = 0;
-    double megabytes = 0;
+    double paintMs = -1, cpuMs = -1, peakMb = -1;
+    double cueMs = -1;  // from the request to the first sound
+    double settledPeakMb = -1, settledCpuMs = -1;
 };
 
-Sample RunChild(const char* self, Kind kind)
+struct Child {
+    pid_t pid = -1;
+    int out = -1;
+    long long spawned = 0;
+};
+
+Child Spawn(const Kind& kind, const std::vector<std::string>& extra)
 {
-    QProcess child;
-    child.start(QString::fromLocal8Bit(self),
-        {QLatin1String(kChildOption) + QLatin1String(kKindNames[static_cast<int>(kind)])});
-    child.waitForFinished(60000);
-    const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
-    if (fields.size() != 2)
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry)
+        environment.emplace_back(*entry);
+    environment.insert(environment.end(), kind.environment.begin(), kind.environment.end());
+    environment.insert(environment.end(), extra.begin(), extra.end());
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string program = kind.program;
+    char* argv[] = {program.data(), nullptr};
+
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
         return {};
-    return {fields[0].toDouble(), fields[1].toDouble() / 1024.0};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    Child child;
+    child.spawned = Now();
+    if (posix_spawn(&child.pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0)
+        child.pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    child.out = pipeFds[0];
+    return child;
 }
 
-const char* selfPath = nullptr;
-Sample means[3];
-// The bare window's samples taken in turn with each kind's own, so that a
-// change in the machine's load touches both sides of a ratio alike.
-Sample pairedBare[3];
-
-void StartUpToFirstPaint(benchmark::State& state, Kind kind)
+// Reads the child's lines, and the cue pipe when there is one, until the child ends.
+Sample Follow(Child child, int cuePipe)
 {
-    Sample total;
-    Sample bare;
-    for (auto _ : state) {
-        const Sample turn = kind == Kind::Bare ? Sample{} : RunChild(selfPath, Kind::Bare);
-        const Sample sample = RunChild(selfPath, kind);
-        if (sample.seconds <= 0 || (kind != Kind::Bare && turn.seconds <= 0)) {
-            state.SkipWithError("the child did not report");
-            return;
+    Sample sample;
+    std::string text;
+    long long cueAsked = 0;
+    bool childOpen = true;
+    while (childOpen) {
+        pollfd fds[2] = {{child.out, POLLIN, 0}, {cuePipe, POLLIN, 0}};
+        if (poll(fds, cuePipe >= 0 ? 2 : 1, 10000) <= 0)
+            break;
+        if (cuePipe >= 0 && (fds[1].revents & POLLIN)) {
+            float buffer[4096];
+            const ssize_t got = read(cuePipe, buffer, sizeof buffer);
+            const long long at = Now();
+            for (ssize_t i = 0; got > 0 && i < got / ssize_t(sizeof(float)); ++i)
+                if (std::fabs(buffer[i]) > 1e-4f && cueAsked != 0 && sample.cueMs < 0)
+                    sample.cueMs = (at - cueAsked) / 1e6;
         }
-        state.SetIterationTime(sample.seconds);
-        total.seconds += sample.seconds;
-        total.megabytes = std::max(total.megabytes, sample.megabytes);
-        bare.seconds += turn.seconds;
-        bare.megabytes = std::max(bare.megabytes, turn.megabytes);
+        if (fds[0].revents & (POLLIN | POLLHUP)) {
+            char buffer[512];
+            const ssize_t got = read(child.out, buffer, sizeof buffer);
+            if (got <= 0) {
+                childOpen = false;
+                break;
+            }
+            text.append(buffer, std::size_t(got));
+            std::size_t end;
+            while ((end = text.find('\n')) != std::string::npos) {
+                std::istringstream line(text.substr(0, end));
+                text.erase(0, end + 1);
+                std::string what;
+                long long at = 0, cpu = 0, peak = 0;
+                line >> what >> at >> cpu >> peak;
+                if (what == "paint") {
+                    sample.paintMs = (at - child.spawned) / 1e6;
+                    sample.cpuMs = cpu / 1e6;
+                    sample.peakMb = peak / 1024.0;
+                } else if (what == "cue") {
+                    cueAsked = at;
+                } else if (what == "settled") {
+                    sample.settledCpuMs = cpu / 1e6;
+                    sample.settledPeakMb = peak / 1024.0;
+                }
+            }
+        }
     }
-    const int at = static_cast<int>(kind);
-    const auto count = static_cast<double>(state.iterations());
-    means[at] = {total.seconds / count, total.megabytes};
-    pairedBare[at] = {bare.seconds / count, bare.megabytes};
-    state.counters["peak_MB"] = total.megabytes;
-    if (kind != Kind::Bare) {
-        state.counters["time_ratio"] = means[at].seconds / pairedBare[at].seconds;
-        state.counters["extra_MB"] = means[at].megabytes - pairedBare[at].megabytes;
-    }
+    close(child.out);
+    kill(child.pid, SIGKILL);
+    int status = 0;
+    waitpid(child.pid, &status, 0);
+    return sample;
 }
 
-std::optional<Kind> ChildKind(int argc, char** argv)
+double Median(std::vector<double> values)
 {
-    const std::size_t length = std::strlen(kChildOption);
-    if (argc != 2 || std::strncmp(argv[1], kChildOption, length) != 0)
-        return std::nullopt;
-    for (int kind = 0; kind < 3; ++kind)
-        if (std::strcmp(argv[1] + length, kKindNames[kind]) == 0)
-            return static_cast<Kind>(kind);
-    return std::nullopt;
+    values.erase(std::remove_if(values.begin(), values.end(), [](double v) { return v < 0; }), values.end());
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// One sample of each kind, starting with a different kind each round.
+std::vector<Sample> OneRound(const std::vector<Kind>& kinds, int round, const std::vector<std::string>& extra,
+    const std::string& cuePipePath)
+{
+    std::vector<Sample> samples(kinds.size());
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        const std::size_t at = (k + std::size_t(round)) % kinds.size();
+        int cuePipe = -1;
+        if (!cuePipePath.empty())
+            cuePipe = open(cuePipePath.c_str(), O_RDONLY | O_NONBLOCK);
+        samples[at] = Follow(Spawn(kinds[at], extra), cuePipe);
+        if (cuePipe >= 0)
+            close(cuePipe);
+    }
+    return samples;
 }
 
-BENCHMARK_CAPTURE(StartUpToFirstPaint, bare_window, Kind::Bare)
-    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK_CAPTURE(StartUpToFirstPaint, main_window, Kind::Main)
-    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK_CAPTURE(StartUpToFirstPaint, main_window_first_start, Kind::MainFirstStart)
-    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+// The children live next to this program.
+std::string OwnFolder()
+{
+    const std::string path = std::filesystem::canonical("/proc/self/exe").string();
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (const std::optional<Kind> kind = ChildKind(argc, argv))
-        return MeasureOnce(argc, argv, *kind);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    const std::string folder = OwnFolder();
+    const std::string platform = std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "(default)";
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path()
+        / ("bench_ui_startup_" + std::to_string(getpid()));
+    std::filesystem::create_directories(scratch);
+    const std::string store = "BRAMBLEROUTE_REGISTRY=" + (scratch / "registry.sqlite").string();
 
-    // One store for the whole run, made by the first start that needs it.
-    QTemporaryDir storeDir;
-    qputenv("BRAMBLEROUTE_REGISTRY", storeDir.filePath(QStringLiteral("registry.sqlite")).toLocal8Bit());
-    selfPath = argv[0];
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("start-up to first paint, main / bare: %.2f (aim <= 1.15); first start: %.2f; "
-                "peak memory: %.1f MB more (aim <= 12)\n",
-        means[1].seconds / pairedBare[1].seconds, means[2].seconds / pairedBare[2].seconds,
-        means[1].megabytes - pairedBare[1].megabytes);
+    // The usual start finds the store an earlier start made; the first start
+    // on a machine also makes it.
+    std::vector<Kind> kinds = {
+        {"bare window (yardstick)", folder + "startup_bare_window", {}},
+        {"game", folder + "startup_main_window", {store}},
+        {"game, first start", folder + "startup_main_window", {}},
+    };
+    if (const char* variants = std::getenv("BENCH_GAME_VARIANTS")) {
+        // Extra kinds of the game, each "NAME=VALUE" set in its environment.
+        std::istringstream list(variants);
+        for (std::string setting; list >> setting;)
+            kinds.push_back({"game, " + setting, folder + "startup_main_window", {store, setting}});
+    }
+    // A first start needs a store that does not exist yet: a fresh name each time.
+    std::vector<std::vector<Sample>> samples(kinds.size());
+    for (int round = 0; round < rounds; ++round) {
+        kinds[2].environment = {"BRAMBLEROUTE_REGISTRY=" + (scratch / ("first" + std::to_string(round))).string()};
+        const auto once = OneRound(kinds, round, {}, "");
+        for (std::size_t k = 0; k < kinds.size(); ++k)
+            samples[k].push_back(once[k]);
+    }
+
+    std::printf("start-up to first paint on %s, %d rounds, medians:\n", platform.c_str(), rounds);
+    std::printf("  %-34s %9s %7s %10s %8s %8s\n", "", "paint ms", "ratio", "CPU ms", "peak MB", "+MB");
+    std::map<std::string, double> base;
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        std::vector<double> paint, cpu, peak;
+        for (const Sample& s : samples[k]) {
+            paint.push_back(s.paintMs);
+            cpu.push_back(s.cpuMs);
+            peak.push_back(s.peakMb);
+        }
+        const double p = Median(paint), c = Median(cpu), m = Median(peak);
+        if (k == 0)
+            base = {{"paint", p}, {"cpu", c}, {"peak", m}};
+        std::printf("  %-34s %9.1f %7.2f %10.1f %8.1f %+8.1f\n", kinds[k].name.c_str(), p, p / base["paint"], c, m,
+            m - base["peak"]);
+    }
+
+    // The first cue, with the disk driver writing into a pipe.
+    const std::string pipePath = (scratch / "cue.pipe").string();
+    mkfifo(pipePath.c_str(), 0600);
+    const std::vector<std::string> sound = {store, "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + pipePath,
+        "SDL_DISKAUDIODELAY=2"};
+    std::vector<Kind> cueKinds;
+    for (const char* delay : {"0", "250"}) {
+        cueKinds.push_back({std::string("game, sound module, cue at paint + ") + delay + " ms",
+            folder + "startup_main_window", {std::string("BENCH_CUE_DELAY_MS=") + delay}});
+        cueKinds.push_back({std::string("game, SDL linked in, cue at paint + ") + delay + " ms",
+            folder + "startup_main_window_sdl_linked", {std::string("BENCH_CUE_DELAY_MS=") + delay}});
+    }
+    const int cueRounds = std::max(1, rounds * 2 / 3);
+    std::vector<std::vector<Sample>> cueSamples(cueKinds.size());
+    for (int round = 0; round < cueRounds; ++round) {
+        const auto once = OneRound(cueKinds, round, sound, pipePath);
+        for (std::size_t k = 0; k < cueKinds.size(); ++k)
+            cueSamples[k].push_back(once[k]);
+    }
+    std::printf("first cue, %d rounds, medians:\n", cueRounds);
+    std::printf("  %-44s %12s %10s %14s\n", "", "cue start ms", "paint ms", "peak MB after");
+    for (std::size_t k = 0; k < cueKinds.size(); ++k) {
+        std::vector<double> cue, paint, peak;
+        for (const Sample& s : cueSamples[k]) {
+            cue.push_back(s.cueMs);
+            paint.push_back(s.paintMs);
+            peak.push_back(s.settledPeakMb);
+        }
+        std::printf("  %-44s %12.1f %10.1f %14.1f\n", cueKinds[k].name.c_str(), Median(cue), Median(paint),
+            Median(peak));
+    }
+    std::filesystem::remove_all(scratch);
     return 0;
 }

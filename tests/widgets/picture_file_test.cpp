@@ -20,6 +20,41 @@ private slots:
         QCOMPARE(control.pictureFile(), QStringLiteral(":/pictures/ok.png"));
     }
 
+    // Only the size is known until the picture is painted or copied; what is
+    // read then is what reading it at once gives.
+    void readsThePixelsOnlyWhenFirstNeeded()
+    {
+        const qreal ratio = qApp->devicePixelRatio();
+        const QString file = QStringLiteral(":/pictures/yes.png");
+        const QPixmap atOnce = LoadPixmapForRatio(file, ratio);
+        QWidget window;
+        auto* painted = new PictureControl(&window);
+        auto* copied = new PictureControl(&window);
+        auto* hidden = new PictureControl(&window);
+        for (PictureControl* control : {painted, copied, hidden}) {
+            control->setPictureFile(file);
+            QVERIFY(control->pictureWaiting());
+            QCOMPARE(control->size(), atOnce.deviceIndependentSize().toSize());
+        }
+        copied->hide();
+        hidden->hide();
+        window.grab();
+        QVERIFY(!painted->pictureWaiting());
+        QVERIFY(copied->pictureWaiting());
+        QVERIFY(hidden->pictureWaiting());
+        const QPixmap copy = copied->picture();
+        QVERIFY(!copied->pictureWaiting());
+        QVERIFY(hidden->pictureWaiting());
+        for (const QPixmap& read : {painted->picture(), copy}) {
+            QCOMPARE(read.devicePixelRatio(), atOnce.devicePixelRatio());
+            QCOMPARE(read.toImage(), atOnce.toImage());
+        }
+        // A picture set directly replaces one still waiting.
+        hidden->setPicture(atOnce.copy(0, 0, 4, 4));
+        QVERIFY(!hidden->pictureWaiting());
+        QCOMPARE(hidden->picture().size(), QSize(4, 4));
+    }
+
     void fallsBackToThePlainPictureWithoutATwin()
     {
         const QPixmap icon = LoadPixmapForRatio(QStringLiteral(":/pictures/knight_icon.png"), 2.0);

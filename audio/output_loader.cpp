@@ -1,0 +1,264 @@
+#include "output_loader.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <system_error>
+#include <utility>
+
+namespace audio {
+
+OutputLoader::OutputLoader(std::string modulePath) : modulePath_(std::move(modulePath)) {}
+
+OutputLoader::~OutputLoader() { Shutdown(); }
+
+void OutputLoader::StartLoading()
+{
+    std::lock_guard lock(mutex_);
+    StartLoadingLocked();
+}
+
+void OutputLoader::StartLoadingLocked()
+{
+    if (state_ != State::NotStarted)
+        return;
+    try {
+        state_ = State::Loading;
+        worker_ = std::thread(&OutputLoader::Load, this);
+    } catch (const std::system_error& error) {
+        state_ = State::Failed;
+        failure_ = error.what();
+    }
+}
+
+void OutputLoader::Load()
+{
+    SoundOutput* output = OpenModule();
+    if (!output) {
+        {
+            std::lock_guard lock(mutex_);
+            if (state_ == State::Loading)
+                state_ = State::Failed;
+            pendingCue_.reset();
+            cueWaiting_ = false;
+        }
+        loaded_.notify_all();
+        return;
+    }
+    HandOver(output);
+    loaded_.notify_all();
+}
+
+SoundOutput* OutputLoader::OpenModule()
+{
+    // Never closed: the module's exit handler and threads must stay valid.
+    void* module = dlopen(modulePath_.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    const char* error = module ? nullptr : dlerror();
+    auto entry = module ? reinterpret_cast<SoundOutputEntry>(dlsym(module, kSoundOutputEntry)) : nullptr;
+    SoundOutput* output = entry ? entry() : nullptr;
+    if (!output) {
+        std::lock_guard lock(mutex_);
+        failure_ = error ? error : modulePath_ + ": no sound output in it";
+    }
+    return output;
+}
+
+// Gives the module what was asked for while it loaded, outside the lock (the
+// module may call the alert), and counts as ready only once nothing newer
+// came in meanwhile, so the newest request always reaches it last.
+void OutputLoader::HandOver(SoundOutput* output)
+{
+    std::unique_lock lock(mutex_);
+    output_ = output;
+    while (state_ == State::Loading) {
+        if (!cueWaiting_ && !alertChanged_) {
+            state_ = State::Ready;
+            handedOver_ = true;
+            break;
+        }
+        std::function<void()> alert;
+        const bool alertChanged = std::exchange(alertChanged_, false);
+        if (alertChanged)
+            alert = alert_;
+        const bool cue = std::exchange(cueWaiting_, false);
+        File file = std::move(pendingCue_);
+        lock.unlock();
+        if (alertChanged)
+            output->SetDefaultAlert(std::move(alert));
+        if (cue)
+            output->PlayOpenedCue(file.release());
+        lock.lock();
+    }
+}
+
+void OutputLoader::PlayCue(const char* fileName)
+{
+    // Opened here and now: the current folder at the moment of the call counts.
+    File file(fileName ? std::fopen(fileName, "rb") : nullptr);
+    if (SoundOutput* output = ReadyOutput()) {
+        output->PlayOpenedCue(file.release());
+        return;
+    }
+    const bool found = file != nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        if (state_ == State::ShutDown)
+            return;
+        if (state_ == State::NotStarted || state_ == State::Loading) {
+            StartLoadingLocked();
+            // A missing file is the newest request too: it silences an older one.
+            pendingCue_ = std::move(file);
+            cueWaiting_ = found;
+        }
+    }
+    if (!found)
+        Alert();
+}
+
+void OutputLoader::SetDefaultAlert(std::function<void()> alert)
+{
+    std::unique_lock lock(mutex_);
+    alert_ = alert;
+    if (state_ == State::NotStarted || state_ == State::Loading)
+        alertChanged_ = true;
+    if (state_ != State::Ready)
+        return;
+    SoundOutput* output = output_;
+    lock.unlock();
+    output->SetDefaultAlert(std::move(alert));
+}
+
+void OutputLoader::AddSource(SoundSource* source)
+{
+    {
+        std::unique_lock lock(mutex_);
+        StartLoadingLocked();
+        loaded_.wait(lock, [this] { return state_ != State::Loading; });
+    }
+    if (SoundOutput* output = ReadyOutput())
+        output->AddSource(source);
+}
+
+void OutputLoader::RemoveSource(SoundSource* source)
+{
+    // Before the module is ready no source can have been added; after a shut
+    // down the module still lets go of it, as its caller relies on.
+    SoundOutput* output = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        if (handedOver_)
+            output = output_;
+    }
+    if (output)
+        output->RemoveSource(source);
+}
+
+bool OutputLoader::OutputAvailable()
+{
+    {
+        std::unique_lock lock(mutex_);
+        StartLoadingLocked();
+        loaded_.wait(lock, [this] { return state_ != State::Loading; });
+    }
+    SoundOutput* output = ReadyOutput();
+    return output && output->OutputAvailable();
+}
+
+void OutputLoader::WakeOutput()
+{
+    if (SoundOutput* output = ReadyOutput())
+        output->WakeOutput();
+}
+
+void OutputLoader::Shutdown()
+{
+    SoundOutput* output = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        if (state_ == State::ShutDown)
+            return;
+        output = state_ == State::Ready ? output_ : nullptr;
+        state_ = State::ShutDown;
+        pendingCue_.reset();
+        cueWaiting_ = false;
+    }
+    loaded_.notify_all();
+    if (worker_.joinable()) {
+        if (worker_.get_id() == std::this_thread::get_id())
+            worker_.detach();
+        else
+            worker_.join();
+    }
+    // A module that finished loading while we shut down is stopped too.
+    if (!output) {
+        std::lock_guard lock(mutex_);
+        output = output_;
+    }
+    if (output)
+        output->Shutdown();
+}
+
+OutputLoader::State OutputLoader::Status() const
+{
+    std::lock_guard lock(mutex_);
+    return state_;
+}
+
+bool OutputLoader::WaitUntilLoaded(std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(mutex_);
+    return loaded_.wait_for(lock, timeout, [this] {
+        return state_ != State::Loading && state_ != State::NotStarted;
+    });
+}
+
+std::string OutputLoader::Failure() const
+{
+    std::lock_guard lock(mutex_);
+    return failure_;
+}
+
+SoundOutput* OutputLoader::ReadyOutput()
+{
+    std::lock_guard lock(mutex_);
+    return state_ == State::Ready ? output_ : nullptr;
+}
+
+void OutputLoader::Alert()
+{
+    std::function<void()> alert;
+    {
+        std::lock_guard lock(mutex_);
+        alert = alert_;
+    }
+    if (!alert)
+        return;
+    try {
+        alert();
+    } catch (...) {
+        // A cue never reports a failure, not even a failing alert.
+    }
+}
+
+std::string ProgramFolder()
+{
+    std::string path(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= path.size())
+        return {};
+    path.resize(static_cast<std::size_t>(length));
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+OutputLoader& ProgramOutput()
+{
+    static OutputLoader* const loader = [] {
+        auto* created = new OutputLoader(ProgramFolder() + kSoundModuleName);
+        std::atexit([] { ProgramOutput().Shutdown(); });
+        return created;
+    }();
+    return *loader;
+}
+
+} // namespace audio

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "sound_output.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace audio {
+
+// The program's side of the sound output: loads the sound module on a
+// thread of its own and forwards to it. Until the module is ready the newest
+// cue waits (its file already opened, so the current folder of the moment
+// counts) and plays as soon as the module is there. A module that cannot be
+// loaded leaves the cues silent, but a missing cue file still gives the
+// default alert. The module, once loaded, is never unloaded.
+class OutputLoader {
+public:
+    enum class State { NotStarted, Loading, Ready, Failed, ShutDown };
+
+    explicit OutputLoader(std::string modulePath);
+    ~OutputLoader();
+    OutputLoader(const OutputLoader&) = delete;
+    OutputLoader& operator=(const OutputLoader&) = delete;
+
+    // Starts loading on the loader's thread; does nothing the second time.
+    void StartLoading();
+
+    // As in play_cue.h. PlayCue starts the loading when nothing did yet;
+    // AddSource also waits for it to end.
+    void PlayCue(const char* fileName);
+    void SetDefaultAlert(std::function<void()> alert);
+    void AddSource(SoundSource* source);
+    void RemoveSource(SoundSource* source);
+    void WakeOutput();
+    // Waits for the module; false when it could not be loaded.
+    bool OutputAvailable();
+    void Shutdown();
+
+    State Status() const;
+    // True once loading has ended, successfully or not (or was shut down).
+    bool WaitUntilLoaded(std::chrono::milliseconds timeout);
+    // The text of the last failure to load, for whoever wants to know why.
+    std::string Failure() const;
+
+private:
+    struct FileClose {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    using File = std::unique_ptr<std::FILE, FileClose>;
+
+    void StartLoadingLocked();
+    void Load();
+    SoundOutput* OpenModule();
+    void HandOver(SoundOutput* output);
+    SoundOutput* ReadyOutput();
+    void Alert();
+
+    const std::string modulePath_;
+    mutable std::mutex mutex_;
+    std::condition_variable loaded_;
+    State state_ = State::NotStarted;
+    SoundOutput* output_ = nullptr;
+    File pendingCue_;
+    bool cueWaiting_ = false;  // pendingCue_ holds the newest request
+    std::function<void()> alert_;
+    bool alertChanged_ = false;
+    bool handedOver_ = false;  // the module got everything and took over once
+    std::string failure_;
+    std::thread worker_;
+};
+
+// The loader the program-wide functions of play_cue.h use: the module next to
+// the program's own file. Created on first use, never destroyed.
+OutputLoader& ProgramOutput();
+// The folder of the running program's own file, with a trailing slash;
+// empty when it cannot be read.
+std::string ProgramFolder();
+
+} // namespace audio

@@ -1,0 +1,51 @@
+// The functions of play_cue.h on an engine in this process, for tests and
+// tools that link SDL themselves; the program reaches its engine through the
+// sound module instead (play_cue.cpp).
+#include "play_cue.h"
+
+#include "audio_engine.h"
+
+#include <cstdlib>
+
+namespace {
+
+void ShutdownAtExit();
+
+// Created on first use and never destroyed: a static object's destructor may
+// still call PlayCue after ours would have run. The exit handler only shuts
+// it down, which leaves it safely inert.
+audio::AudioEngine& Engine()
+{
+    static audio::AudioEngine* const engine = [] {
+        auto* created = new audio::AudioEngine;
+        std::atexit(ShutdownAtExit);
+        return created;
+    }();
+    return *engine;
+}
+
+void ShutdownAtExit() { Engine().Shutdown(); }
+
+} // namespace
+
+void PlayCue(const char* fileName)
+{
+    try {
+        Engine().PlayCue(fileName);
+    } catch (...) {
+        // Fire and forget: the caller must never hear of a failure.
+    }
+}
+
+void SetDefaultAlert(std::function<void()> alert) { Engine().SetDefaultAlert(std::move(alert)); }
+
+namespace audio {
+
+void AddSource(SoundSource* source) { Engine().AddSource(source); }
+void RemoveSource(SoundSource* source) { Engine().RemoveSource(source); }
+void WakeOutput() { Engine().WakeOutput(); }
+bool OutputAvailable() { return Engine().OutputAvailable(); }
+void Shutdown() { Engine().Shutdown(); }
+void StartLoadingOutput() {}
+
+} // namespace audio

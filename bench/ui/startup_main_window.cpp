@@ -1,0 +1,16 @@
+// The game's own start, as ui/main.cpp has it, reporting its first paint.
+#include "app.h"
+#include "first_paint.h"
+#include "play_cue.h"
+#include "startup_probe.h"
+
+int main(int argc, char* argv[])
+{
+    TApplication application(argc, argv);
+    UseBeepAsDefaultAlert();
+    AfterFirstPaint(audio::StartLoadingOutput);
+    probe::FirstPaint watch(QStringLiteral("Square63"), [] { PlayCue("Clk.wav"); });
+    const int exitCode = RunBrambleroute();
+    StopSound();
+    return exitCode;
+}

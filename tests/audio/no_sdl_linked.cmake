@@ -1,0 +1,13 @@
+# Fails when the program at PROGRAM needs SDL (or anything of SDL's) to start.
+execute_process(COMMAND ldd ${PROGRAM} OUTPUT_VARIABLE needed RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "ldd could not read ${PROGRAM}")
+endif()
+if(NOT needed MATCHES "libQt6Widgets")
+    message(FATAL_ERROR "ldd listed none of the program's usual libraries:\n${needed}")
+endif()
+foreach(library libSDL2 libpulse libasound libsndfile)
+    if(needed MATCHES "${library}")
+        message(FATAL_ERROR "the program links ${library}:\n${needed}")
+    endif()
+endforeach()
