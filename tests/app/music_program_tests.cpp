@@ -2,6 +2,8 @@
 #include "whole_program.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QThread>
 
 #include <cmath>
 
@@ -47,11 +49,14 @@ protected:
         return xdisplay::Xdotool(QStringLiteral("mousemove %1 %2 click 1").arg(at.x()).arg(at.y()));
     }
 
-    // Whether the capture holds a sample louder than a whisper.
-    bool MusicCaptured() const
+    qint64 CapturedBytes() const { return QFileInfo(capture).size(); }
+
+    // Whether the capture holds a sample louder than a whisper after its
+    // first `from` bytes (the menu button's click cue lies before them).
+    bool MusicCaptured(qint64 from = 0) const
     {
         QFile file(capture);
-        if (!file.open(QIODevice::ReadOnly))
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(from))
             return false;
         const QByteArray bytes = file.readAll();
         const auto* samples = reinterpret_cast<const float*>(bytes.constData());
@@ -113,9 +118,11 @@ TEST_F(Music, ChosenFilePlaysUntilQuitEndsTheProgramWithZero)
     ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("key Return")));
     ASSERT_TRUE(WaitFor([] { return !xdisplay::FindWindow(QStringLiteral("Open"), 0); })) << "the dialog stayed";
 
-    EXPECT_FALSE(MusicCaptured()) << "music before Play";
+    const qint64 beforePlay = CapturedBytes();
+    QThread::msleep(300);
+    EXPECT_FALSE(MusicCaptured(beforePlay)) << "music before Play";
     ASSERT_TRUE(Click(kPlayButton));
-    EXPECT_TRUE(WaitFor([&] { return MusicCaptured(); })) << "no music on the sound output";
+    EXPECT_TRUE(WaitFor([&] { return MusicCaptured(beforePlay); })) << "no music on the sound output";
 
     ASSERT_TRUE(Click(kQuitButton));
     ASSERT_TRUE(xdisplay::FindWindow(QStringLiteral("Form3"), 10000)) << "no quit card";

@@ -70,6 +70,7 @@ TEST_F(PictureReading, AHolderIsReadWhenCopied)
     EXPECT_TRUE(form3->NEW()->pictureWaiting());
 
     form->ToggleMusicPanel();
+    QCoreApplication::sendPostedEvents();
     form->repaint();
     ExpectReadAsAtOnce(form->music_in);
     ExpectReadAsAtOnce(form->Image8);
