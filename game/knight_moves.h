@@ -9,5 +9,4 @@ struct KnightMove {
 
 // The eight knight moves, in the order the end test tries them.
 inline constexpr KnightMove kKnightMoves[] = {
-    {+2, +1}, {+2, -1}, {-2, +1}, {-2, -1}, {+1, +2}, {+1, -2}, {-1, +2}, {-1, -2},
-};
+    {+2, +1}, {+2, -1}, {-2, +1}, {-2, -1}, {+1, +2}, {+1, -2}, {-1, +2}, {-1, -2}};
