@@ -1,23 +1,10 @@
 #include "knight_game.h"
 
 #include "game_random.h"
+#include "knight_moves.h"
 
 #include <cstdlib>
 #include <string>
-
-namespace {
-
-struct Offset {
-    int row;
-    int column;
-};
-
-// The end test tries the moves in this order and stops at the first open one.
-constexpr Offset kKnightMoves[] = {
-    {+2, +1}, {+2, -1}, {-2, +1}, {-2, -1}, {+1, +2}, {+1, -2}, {-1, +2}, {-1, -2},
-};
-
-}
 
 KnightGame::KnightGame(BoardView& board, CueFn playCue, Clock clock)
     : board_(board), playCue_(std::move(playCue)), clock_(std::move(clock))
@@ -117,7 +104,7 @@ void KnightGame::CheckForGameOver()
 
 bool KnightGame::KnightCanMove() const
 {
-    for (const Offset& move : kKnightMoves)
+    for (const KnightMove& move : kKnightMoves)
         if (IsOpenSquare(move.row, move.column))
             return true;
     return false;

@@ -14,9 +14,7 @@ add_library(brambleroute_mainwindow STATIC
     unit1_end_of_game.cpp unit1_end_of_game.h
     unit1_music.cpp
 )
-target_include_directories(brambleroute_mainwindow PUBLIC
-    ${CMAKE_CURRENT_SOURCE_DIR}
-    ${CMAKE_CURRENT_BINARY_DIR}/brambleroute_mainwindow_autogen/include)
+target_include_directories(brambleroute_mainwindow PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(brambleroute_mainwindow PUBLIC
     brambleroute_widgets brambleroute_cards brambleroute_game brambleroute_audio brambleroute_music_panel
     brambleroute_scores brambleroute_endgame brambleroute_pictures JPEG::JPEG Qt6::Widgets)

@@ -21,7 +21,7 @@ bool TypesCharacter(const QString& text)
     return !text.isEmpty() && text.front().category() != QChar::Other_Control;
 }
 
-QPoint CentredOnScreen(const QSize& outer, const QRect& screen)
+QPoint CenteredOnScreen(const QSize& outer, const QRect& screen)
 {
     return {screen.left() + (screen.width() - outer.width()) / 2,
         screen.top() + (screen.height() - outer.height()) / 2};

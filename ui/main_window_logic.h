@@ -16,7 +16,7 @@ QPoint SquareTopLeft(int index);
 bool TypesCharacter(const QString& text);
 
 // The top left that centres a window of the given outer size on the screen.
-QPoint CentredOnScreen(const QSize& outer, const QRect& screen);
+QPoint CenteredOnScreen(const QSize& outer, const QRect& screen);
 
 // The credit strip's three texts.
 QString ProductInfoText();

@@ -7,7 +7,7 @@
 #include "main_pictures.h"
 #include "main_window_logic.h"
 #include "pictures.h"
-#include "play_cue.h"
+#include "ui_unit1.h"
 #include "unit1_end_of_game.h"
 #include "unit2.h"
 #include "unit3.h"
@@ -41,13 +41,11 @@ void SetTextColour(QWidget* label, const QColor& colour)
 
 }
 
-TForm1::TForm1() : TForm1(PlayCue) {}
-
 TForm1::TForm1(CueFn playCue, Clock clock, QWidget* parent)
     : QWidget(parent), playCue_(std::move(playCue)), game_(*this, playCue_, std::move(clock)),
       terminate_(Terminate)
 {
-    setupUi(this);
+    BuildControls();
     SetUpWindow();
     SetUpFonts();
     LoadPictures();
@@ -65,6 +63,33 @@ TForm1::TForm1(CueFn playCue, Clock clock, QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::BuildControls()
+{
+    Ui::TForm1 layout;
+    layout.setupUi(this);
+    Image1 = layout.Image1;
+    Image2 = layout.Image2;
+    Image3 = layout.Image3;
+    Image4 = layout.Image4;
+    Image5 = layout.Image5;
+    Image6 = layout.Image6;
+    Image7 = layout.Image7;
+    b0 = layout.b0;
+    b_D = layout.b_D;
+    b_K = layout.b_K;
+    SCORE = layout.SCORE;
+    music_in = layout.music_in;
+    music_out = layout.music_out;
+    b_S = layout.b_S;
+    Label1 = layout.Label1;
+    InfoLabel = layout.InfoLabel;
+    Label2 = layout.Label2;
+    Panel1 = layout.Panel1;
+    Image8 = layout.Image8;
+    SpeedButton1 = layout.SpeedButton1;
+    MediaPlayer1 = layout.MediaPlayer1;
+}
 
 void TForm1::SetUpWindow()
 {
@@ -255,13 +280,13 @@ void TForm1::CenterOnMainForm(QWidget* window)
     window->move(CenteredPosition(frameGeometry(), window->frameGeometry().size(), screen));
 }
 
-void TForm1::ShowCentredOnDesktop()
+void TForm1::ShowCenteredOnDesktop()
 {
     const QRect desktop = screen()->geometry();
-    move(CentredOnScreen(frameGeometry().size(), desktop));
+    move(CenteredOnScreen(frameGeometry().size(), desktop));
     show();
     // The window manager's frame is known only once the window is shown.
-    move(CentredOnScreen(frameGeometry().size(), desktop));
+    move(CenteredOnScreen(frameGeometry().size(), desktop));
 }
 
 // Ends the program at once; the running game and the table are left as they are.

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "board_view.h"
+#include "glyph_button.h"
 #include "clock.h"
 #include "high_scores.h"
 #include "knight_game.h"
 #include "media_player_bar.h"
 #include "open_dialog.h"
 #include "picture_control.h"
-#include "ui_unit1.h"
 
+#include <QFrame>
+#include <QLabel>
 #include <QMenu>
 #include <QWidget>
 
@@ -20,18 +22,40 @@ extern HighScores HighScoreTable;
 
 // The main window: backdrop, menu pictures, score, credit strip, music panel
 // and the 64 board squares it draws the game on.
-class TForm1 : public QWidget, public Ui::TForm1, public BoardView {
+class TForm1 : public QWidget, public BoardView {
     Q_OBJECT
 
 public:
     // The cue player and the clock are passed in so a test can watch the game.
     explicit TForm1(CueFn playCue, Clock clock = SystemClock, QWidget* parent = nullptr);
-    TForm1();
     ~TForm1() override;
 
     void CenterOnMainForm(QWidget* window);
     // Places the window in the middle of the screen, then shows it.
-    void ShowCentredOnDesktop();
+    void ShowCenteredOnDesktop();
+
+    // The controls laid out in unit1.ui, under their names there.
+    PictureControl* Image1 = nullptr;
+    PictureControl* Image2 = nullptr;
+    PictureControl* Image3 = nullptr;
+    PictureControl* Image4 = nullptr;
+    PictureControl* Image5 = nullptr;
+    PictureControl* Image6 = nullptr;
+    PictureControl* Image7 = nullptr;
+    PictureControl* b0 = nullptr;
+    PictureControl* b_D = nullptr;
+    PictureControl* b_K = nullptr;
+    QLabel* SCORE = nullptr;
+    PictureControl* music_in = nullptr;
+    PictureControl* music_out = nullptr;
+    PictureControl* b_S = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* InfoLabel = nullptr;
+    QLabel* Label2 = nullptr;
+    QFrame* Panel1 = nullptr;
+    PictureControl* Image8 = nullptr;
+    GlyphButton* SpeedButton1 = nullptr;
+    MediaPlayerBar* MediaPlayer1 = nullptr;
 
     // Set up at construction and never changed.
     std::array<PictureControl*, 64> BoardSquares{};
@@ -59,6 +83,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BuildControls();
     void LoadPictures();
     void SetUpWindow();
     void SetUpFonts();

@@ -5,6 +5,7 @@
 
 #include "high_scores.h"
 #include "knight_game.h"
+#include "knight_move.h"
 #include "main_window_logic.h"
 #include "start_square.h"
 #include "x_display.h"
@@ -31,16 +32,8 @@ namespace wholeprogram {
 
 constexpr std::uint32_t kFakeNow = 1700000000;  // even, so the next second draws the same start
 
+using testsupport::KnightMoveFrom;
 using testsupport::StartSquareAt;
-
-inline int KnightMoveFrom(int index)
-{
-    const int x = SquareX(index), y = SquareY(index);
-    for (auto [dx, dy] : {std::pair{1, 2}, {2, 1}, {-1, 2}, {-2, 1}, {1, -2}, {2, -1}, {-1, -2}, {-2, -1}})
-        if (x + dx >= 1 && x + dx <= 8 && y + dy >= 1 && y + dy <= 8)
-            return SquareIndex(x + dx, y + dy);
-    return -1;
-}
 
 inline QByteArray FileHash(const QString& path)
 {

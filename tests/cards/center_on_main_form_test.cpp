@@ -2,6 +2,10 @@
 
 #include "center_on_main_form.h"
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 namespace {
 
 struct Placement {
@@ -11,6 +15,26 @@ struct Placement {
     QSize screen;
     QPoint expected;
 };
+
+// Shown in the test's name instead of the raw bytes, which hold an address.
+void PrintTo(const Placement& p, std::ostream* os)
+{
+    *os << p.what;
+}
+
+// "pulled back from the right edge" gives PulledBackFromTheRightEdge.
+std::string CaseName(const testing::TestParamInfo<Placement>& info)
+{
+    std::string name;
+    bool startsWord = true;
+    for (const char* c = info.param.what; *c != '\0'; ++c) {
+        const auto letter = static_cast<unsigned char>(*c);
+        if (std::isalnum(letter))
+            name += static_cast<char>(startsWord ? std::toupper(letter) : letter);
+        startsWord = !std::isalnum(letter);
+    }
+    return name;
+}
 
 class CenteredPositionTest : public testing::TestWithParam<Placement> {};
 
@@ -26,7 +50,7 @@ const QSize kBigScreen(1920, 1080);
 INSTANTIATE_TEST_SUITE_P(
     Cases, CenteredPositionTest,
     testing::Values(
-        Placement{"centred", QRect(100, 50, 645, 505), kCard, kBigScreen, QPoint(264, 205)},
+        Placement{"centered", QRect(100, 50, 645, 505), kCard, kBigScreen, QPoint(264, 205)},
         Placement{"pulled back from the right edge", QRect(500, 50, 645, 505), kCard, QSize(800, 600),
                   QPoint(483, 205)},
         // 300 + (645 - 317) / 2 = 464; 464 + 317 = 781, exactly the screen width.
@@ -48,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"window wider than main rounds toward zero", QRect(500, 500, 100, 100), kCard, kBigScreen,
                   QPoint(392, 453)},
         Placement{"both edges at once", QRect(700, 500, 645, 505), QSize(282, 104), QSize(800, 600),
-                  QPoint(518, 496)}));
+                  QPoint(518, 496)}),
+    CaseName);
 
 } // namespace

@@ -103,9 +103,9 @@ private slots:
         TForm4 window;
         bool pressedLook = false;
         QVERIFY(ClosedByAct(window, [&](QWindow* w) {
-            QTest::mousePress(w, button, {}, CentreOf(window.OK()));
+            QTest::mousePress(w, button, {}, CenterOf(window.OK()));
             pressedLook = !window.OK()->pictureShown();
-            QTest::mouseRelease(w, button, {}, releaseOutside ? kOutside : CentreOf(window.OK()));
+            QTest::mouseRelease(w, button, {}, releaseOutside ? kOutside : CenterOf(window.OK()));
         }));
         QVERIFY(pressedLook);
         QVERIFY(window.OK()->pictureShown());

@@ -62,9 +62,9 @@ private slots:
         TForm2 card;
         bool pressedLook = false;
         QVERIFY(ClosedByAct(card, [&](QWindow* window) {
-            QTest::mousePress(window, Qt::LeftButton, {}, CentreOf(card.OK_BUTTON()));
+            QTest::mousePress(window, Qt::LeftButton, {}, CenterOf(card.OK_BUTTON()));
             pressedLook = !card.OK_BUTTON()->pictureShown();
-            QTest::mouseRelease(window, Qt::LeftButton, {}, CentreOf(card.OK_BUTTON()));
+            QTest::mouseRelease(window, Qt::LeftButton, {}, CenterOf(card.OK_BUTTON()));
         }));
         QVERIFY(pressedLook);
         QVERIFY(card.OK_BUTTON()->pictureShown());
@@ -74,7 +74,7 @@ private slots:
     {
         TForm2 card;
         QVERIFY(!ClosedByAct(card, [&](QWindow* window) {
-            QTest::mousePress(window, Qt::LeftButton, {}, CentreOf(card.OK_BUTTON()));
+            QTest::mousePress(window, Qt::LeftButton, {}, CenterOf(card.OK_BUTTON()));
             QTest::mouseMove(window, QPoint(20, 20));
             QTest::mouseRelease(window, Qt::LeftButton, {}, kOutside);
         }));
@@ -86,9 +86,9 @@ private slots:
         TForm2 card;
         bool pressedLook = false;
         QVERIFY(!ClosedByAct(card, [&](QWindow* window) {
-            QTest::mousePress(window, Qt::RightButton, {}, CentreOf(card.OK_BUTTON()));
+            QTest::mousePress(window, Qt::RightButton, {}, CenterOf(card.OK_BUTTON()));
             pressedLook = !card.OK_BUTTON()->pictureShown();
-            QTest::mouseRelease(window, Qt::RightButton, {}, CentreOf(card.OK_BUTTON()));
+            QTest::mouseRelease(window, Qt::RightButton, {}, CenterOf(card.OK_BUTTON()));
         }));
         QVERIFY(pressedLook);
         QVERIFY(card.OK_BUTTON()->pictureShown());

@@ -47,7 +47,7 @@ inline KeyOutcome PressAndRelease(QDialog& dialog, Qt::Key key, Qt::KeyboardModi
     return outcome;
 }
 
-inline QPoint CentreOf(const QWidget* child)
+inline QPoint CenterOf(const QWidget* child)
 {
     return child->geometry().center();
 }

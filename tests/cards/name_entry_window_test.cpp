@@ -180,9 +180,9 @@ private slots:
         TForm5 window;
         bool shownWhilePressed = false;
         const bool closed = ClosedByAct(window, [&](QWindow* w) {
-            QTest::mousePress(w, button, {}, CentreOf(window.Image2()));
+            QTest::mousePress(w, button, {}, CenterOf(window.Image2()));
             shownWhilePressed = window.Image2()->pictureShown();
-            QTest::mouseRelease(w, button, {}, releaseOutside ? kOutside : CentreOf(window.Image2()));
+            QTest::mouseRelease(w, button, {}, releaseOutside ? kOutside : CenterOf(window.Image2()));
         });
         QVERIFY(shownWhilePressed);
         QCOMPARE(closed, closes);

@@ -102,10 +102,10 @@ private slots:
             }
             PictureControl* button = (act == Act::ClickNo || act == Act::DragOffNo) ? card.No() : card.Yes();
             const Qt::MouseButton mouse = act == Act::RightClickYes ? Qt::RightButton : Qt::LeftButton;
-            QTest::mousePress(window, mouse, {}, CentreOf(button));
+            QTest::mousePress(window, mouse, {}, CenterOf(button));
             openAfterPress = card.isVisible();
             pressedLook = !button->pictureShown();
-            QPoint releaseAt = CentreOf(button);
+            QPoint releaseAt = CenterOf(button);
             if (act == Act::DragOffYes || act == Act::DragOffNo) {
                 QTest::mouseMove(window, QPoint(150, 60));
                 releaseAt = kOutside;

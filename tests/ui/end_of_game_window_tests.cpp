@@ -49,11 +49,11 @@ TEST_F(EndOfGame, YesEntersTheNameSavesAndStartsTheNextGame)
     PlayToTheEnd();
 
     ASSERT_EQ(showings.size(), 2u);
-    EXPECT_EQ(showings[0].window, form3.get());
+    EXPECT_EQ(showings[0].window, form3);
     EXPECT_TRUE(showings[0].placedOverMainWindow);
     EXPECT_EQ(showings[0].picture, form3->PLAYAGAIN()->picture().toImage());
     EXPECT_EQ(showings[0].cues, kCuesBeforeTheCard);
-    EXPECT_EQ(showings[1].window, form5.get());
+    EXPECT_EQ(showings[1].window, form5);
     EXPECT_TRUE(showings[1].placedOverMainWindow);
     EXPECT_EQ(showings[1].enabledSquares, 0) << "the board freezes once the card closes";
 

@@ -1,5 +1,6 @@
 #include "center_on_main_form.h"
 #include "forms.h"
+#include "knight_move.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
@@ -27,47 +28,29 @@ class MainWindow : public testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<TForm1>([this](const char* name) { cues.emplace_back(name); },
+        forms = std::make_unique<ProgramForms>([this](const char* name) { cues.emplace_back(name); },
             [] { return kNow; });
-        form2 = std::make_unique<TForm2>();
-        form3 = std::make_unique<TForm3>();
-        form4 = std::make_unique<TForm4>();
-        form5 = std::make_unique<TForm5>();
-        Form1 = form.get();
-        Form2 = form2.get();
-        Form3 = form3.get();
-        Form4 = form4.get();
-        Form5 = form5.get();
-        form->ShowCentredOnDesktop();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form = Form1;
+        form2 = Form2;
+        form3 = Form3;
+        form4 = Form4;
+        form5 = Form5;
+        form->ShowCenteredOnDesktop();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
         window = form->windowHandle();
     }
 
-    void TearDown() override
-    {
-        Form1 = nullptr;
-        Form2 = nullptr;
-        Form3 = nullptr;
-        Form4 = nullptr;
-        Form5 = nullptr;
-    }
+    void TearDown() override { forms.reset(); }
 
-    QPoint Centre(const QWidget* control) const
+    QPoint Center(const QWidget* control) const
     {
-        return control->mapTo(form.get(), control->rect().center());
+        return control->mapTo(form, control->rect().center());
     }
-    QPoint CentreOfSquare(int index) const { return Centre(form->BoardSquares[index]); }
+    QPoint CenterOfSquare(int index) const { return Center(form->BoardSquares[index]); }
 
     int KnightIndex() const { return form->Game().State().KnightIndex; }
     // An open square one knight move from the knight.
-    int KnightMoveTarget() const
-    {
-        const int x = SquareX(KnightIndex()), y = SquareY(KnightIndex());
-        for (auto [dx, dy] : {std::pair{1, 2}, {2, 1}, {-1, 2}, {-2, 1}, {1, -2}, {2, -1}, {-1, -2}, {-2, -1}})
-            if (x + dx >= 1 && x + dx <= 8 && y + dy >= 1 && y + dy <= 8)
-                return SquareIndex(x + dx, y + dy);
-        return -1;
-    }
+    int KnightMoveTarget() const { return testsupport::KnightMoveFrom(KnightIndex()); }
     bool ShowsLook(int index, const PictureControl* holder) const
     {
         return form->BoardSquares[index]->picture().toImage() == holder->picture().toImage();
@@ -83,11 +66,12 @@ protected:
     }
 
     std::vector<std::string> cues;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> form2;
-    std::unique_ptr<TForm3> form3;
-    std::unique_ptr<TForm4> form4;
-    std::unique_ptr<TForm5> form5;
+    std::unique_ptr<ProgramForms> forms;
+    TForm1* form = nullptr;
+    TForm2* form2 = nullptr;
+    TForm3* form3 = nullptr;
+    TForm4* form4 = nullptr;
+    TForm5* form5 = nullptr;
     QWindow* window = nullptr;
 };
 
@@ -216,8 +200,8 @@ TEST_F(MainWindow, ClickOnTheSameSquareMovesTheKnight)
 {
     const int from = KnightIndex();
     const int to = KnightMoveTarget();
-    Press(CentreOfSquare(to));
-    Release(CentreOfSquare(to) + QPoint(15, 12));
+    Press(CenterOfSquare(to));
+    Release(CenterOfSquare(to) + QPoint(15, 12));
     EXPECT_EQ(cues, std::vector<std::string>{"Clk.wav"});
     EXPECT_EQ(KnightIndex(), to);
     EXPECT_EQ(form->SCORE->text(), QStringLiteral("2"));
@@ -230,10 +214,10 @@ TEST_F(MainWindow, ReleaseOnAnotherSquareIsNoClick)
 {
     const int to = KnightMoveTarget();
     const int other = to == 0 ? 1 : to - 1;
-    Press(CentreOfSquare(to));
-    Release(CentreOfSquare(other));
-    Press(CentreOfSquare(to));
-    Release(CentreOfSquare(to) + QPoint(0, 21));  // the gap below the square
+    Press(CenterOfSquare(to));
+    Release(CenterOfSquare(other));
+    Press(CenterOfSquare(to));
+    Release(CenterOfSquare(to) + QPoint(0, 21));  // the gap below the square
     EXPECT_TRUE(cues.empty());
     EXPECT_EQ(form->SCORE->text(), QStringLiteral("1"));
 }
@@ -241,7 +225,7 @@ TEST_F(MainWindow, ReleaseOnAnotherSquareIsNoClick)
 TEST_F(MainWindow, DoubleClickCallsNothingTheSecondTime)
 {
     const int to = KnightMoveTarget();
-    QTest::mouseDClick(window, Qt::LeftButton, {}, CentreOfSquare(to));
+    QTest::mouseDClick(window, Qt::LeftButton, {}, CenterOfSquare(to));
     // The second click on the knight's new square would be a bad move.
     EXPECT_EQ(cues, std::vector<std::string>{"Clk.wav"});
     EXPECT_EQ(KnightIndex(), to);
@@ -251,10 +235,10 @@ TEST_F(MainWindow, RightClickOpensWhereOnlyOnAnEnabledSquareCarryingIt)
 {
     const int knight = KnightIndex();
     const int to = KnightMoveTarget();
-    QTest::mouseClick(window, Qt::RightButton, {}, CentreOfSquare(to));
+    QTest::mouseClick(window, Qt::RightButton, {}, CenterOfSquare(to));
     EXPECT_FALSE(form->where->isVisible()) << "square without the menu";
 
-    QTest::mouseClick(window, Qt::RightButton, {}, CentreOfSquare(knight));
+    QTest::mouseClick(window, Qt::RightButton, {}, CenterOfSquare(knight));
     ASSERT_TRUE(form->where->isVisible());
     const QList<QAction*> items = form->where->actions();
     ASSERT_EQ(items.size(), 2);
@@ -265,22 +249,22 @@ TEST_F(MainWindow, RightClickOpensWhereOnlyOnAnEnabledSquareCarryingIt)
     form->where->close();
     EXPECT_TRUE(cues.empty()) << "a right click is no move";
 
-    QTest::mouseClick(window, Qt::LeftButton, {}, CentreOfSquare(to));
+    QTest::mouseClick(window, Qt::LeftButton, {}, CenterOfSquare(to));
     ASSERT_EQ(KnightIndex(), to);
     // The square left behind keeps the menu but is disabled now.
     EXPECT_EQ(form->BoardSquares[knight]->popupMenu(), form->where);
-    QTest::mouseClick(window, Qt::RightButton, {}, CentreOfSquare(knight));
+    QTest::mouseClick(window, Qt::RightButton, {}, CenterOfSquare(knight));
     EXPECT_FALSE(form->where->isVisible());
 }
 
 TEST_F(MainWindow, DisabledSquarePassesNothing)
 {
     const int from = KnightIndex();
-    QTest::mouseClick(window, Qt::LeftButton, {}, CentreOfSquare(KnightMoveTarget()));
+    QTest::mouseClick(window, Qt::LeftButton, {}, CenterOfSquare(KnightMoveTarget()));
     cues.clear();
     const QImage look = form->BoardSquares[from]->picture().toImage();
-    QTest::mouseClick(window, Qt::LeftButton, {}, CentreOfSquare(from));
-    QTest::mouseDClick(window, Qt::LeftButton, {}, CentreOfSquare(from));
+    QTest::mouseClick(window, Qt::LeftButton, {}, CenterOfSquare(from));
+    QTest::mouseDClick(window, Qt::LeftButton, {}, CenterOfSquare(from));
     EXPECT_TRUE(cues.empty());
     EXPECT_EQ(form->BoardSquares[from]->picture().toImage(), look);
 }
@@ -297,7 +281,7 @@ TEST_F(MainWindow, MenuPicturePressShowsThePressedLookUntilTheRelease)
     for (PictureControl* button : {form->Image2, form->Image3, form->Image4, form->Image5, form->Image6, form->Image7}) {
         SCOPED_TRACE(button->objectName().toStdString());
         cues.clear();
-        Press(Centre(button), Qt::RightButton);
+        Press(Center(button), Qt::RightButton);
         EXPECT_FALSE(button->pictureShown());
         EXPECT_EQ(cues, std::vector<std::string>{"Clk.wav"});
         Release(QPoint(400, 200), Qt::RightButton);  // far away, over the board
@@ -308,13 +292,13 @@ TEST_F(MainWindow, MenuPicturePressShowsThePressedLookUntilTheRelease)
 
 TEST_F(MainWindow, HoverTextsOfTheCreditStrip)
 {
-    QTest::mouseMove(window, Centre(form->Label2));
+    QTest::mouseMove(window, Center(form->Label2));
     EXPECT_EQ(form->InfoLabel->text(), QStringLiteral("Marrowfield\nWWW.MARROWFIELD.EXAMPLE"));
-    QTest::mouseMove(window, CentreOfSquare(20));
+    QTest::mouseMove(window, CenterOfSquare(20));
     EXPECT_EQ(form->InfoLabel->text(), QStringLiteral("Marrowfield\nWWW.MARROWFIELD.EXAMPLE"));
-    QTest::mouseMove(window, Centre(form->Label1));
+    QTest::mouseMove(window, Center(form->Label1));
     EXPECT_EQ(form->InfoLabel->text(), QStringLiteral("EMBERLINE\nWWW.EMBERLINE.EXAMPLE"));
-    QTest::mouseMove(window, Centre(form->InfoLabel));
+    QTest::mouseMove(window, Center(form->InfoLabel));
     EXPECT_EQ(form->InfoLabel->text(), QStringLiteral("\nBrambleroute"));
 }
 
@@ -323,7 +307,7 @@ TEST_F(MainWindow, TypedCharacterOpensTheNameEntryOverTheWindow)
     QPoint placedAt;
     bool wasModal = false;
     QTimer::singleShot(0, [&] {
-        wasModal = QApplication::activeModalWidget() == form5.get();
+        wasModal = QApplication::activeModalWidget() == form5;
         placedAt = form5->pos();
         form5->reject();
     });

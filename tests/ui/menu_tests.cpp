@@ -34,9 +34,9 @@ protected:
     QWidget* Expected(Opens opens) const
     {
         switch (opens) {
-        case Opens::YesNoCard: return form3.get();
-        case Opens::InfoCard: return form2.get();
-        case Opens::FameWindow: return form4.get();
+        case Opens::YesNoCard: return form3;
+        case Opens::InfoCard: return form2;
+        case Opens::FameWindow: return form4;
         case Opens::Nothing: break;
         }
         return nullptr;
@@ -149,11 +149,11 @@ TEST_F(MenuEdges, ReleaseAwayFromTheButtonStillActs)
     Then(Key(Qt::Key_Return));
     PressAndRelease(form->Image5, Qt::RightButton, QPoint(700, 470));  // beyond the window's right edge
     ASSERT_EQ(showings.size(), 1u);
-    EXPECT_EQ(showings[0].window, form2.get());
+    EXPECT_EQ(showings[0].window, form2);
     EXPECT_EQ(showings[0].picture, form2->RULES()->picture().toImage());
     EXPECT_TRUE(form->Image5->pictureShown());
 
-    PressAndRelease(form->Image3, Qt::MiddleButton, CentreOfSquare(40));
+    PressAndRelease(form->Image3, Qt::MiddleButton, CenterOfSquare(40));
     EXPECT_TRUE(form->Panel1->isVisible());
     EXPECT_EQ(cues, std::vector<std::string>(2, "Clk.wav"));
     EXPECT_EQ(form->SCORE->text(), QStringLiteral("1")) << "the release over the board moved nothing";
@@ -172,7 +172,7 @@ TEST_F(MenuEdges, MusicTwiceRestoresThePictureAndHidesThePanel)
     EXPECT_FALSE(form->MusicPanelShown);
 
     // A double-click is two presses and two releases.
-    QTest::mouseDClick(window, Qt::LeftButton, {}, Centre(form->Image3));
+    QTest::mouseDClick(window, Qt::LeftButton, {}, Center(form->Image3));
     EXPECT_EQ(form->Image3->picture().toImage(), out);
     EXPECT_FALSE(form->Panel1->isVisible());
     EXPECT_EQ(cues, std::vector<std::string>(4, "Clk.wav"));

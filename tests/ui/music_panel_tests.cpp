@@ -53,9 +53,9 @@ protected:
     void Choose(const QString& file)
     {
         choices.push_back(file);
-        QTest::mouseClick(window, Qt::LeftButton, {}, Centre(form->SpeedButton1));
+        QTest::mouseClick(window, Qt::LeftButton, {}, Center(form->SpeedButton1));
     }
-    void ClickBar(BarButton button) { QTest::mouseClick(window, Qt::LeftButton, {}, Centre(Bar(button))); }
+    void ClickBar(BarButton button) { QTest::mouseClick(window, Qt::LeftButton, {}, Center(Bar(button))); }
 
     std::shared_ptr<FakeMusicDevice::Shared> device = std::make_shared<FakeMusicDevice::Shared>();
     std::deque<QString> choices;
@@ -164,9 +164,9 @@ TEST_F(MusicPanel, EndNoticeArrivesThroughTheEventQueue)
 TEST_F(MusicPanel, PressHeldOffTheButtonDoesNothing)
 {
     Choose(QStringLiteral("/music/tune.mid"));
-    QTest::mousePress(window, Qt::LeftButton, {}, Centre(Bar(BarButton::Play)));
+    QTest::mousePress(window, Qt::LeftButton, {}, Center(Bar(BarButton::Play)));
     EXPECT_TRUE(Bar(BarButton::Play)->isDown());
-    QTest::mouseRelease(window, Qt::LeftButton, {}, Centre(Bar(BarButton::Stop)));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, Center(Bar(BarButton::Stop)));
     EXPECT_FALSE(Bar(BarButton::Play)->isDown());
     EXPECT_EQ(device->mode, PlayerMode::Ready);
     EXPECT_EQ(device->calls, std::vector<std::string>{"Open /music/tune.mid"});
@@ -237,7 +237,7 @@ TEST_F(MusicPanel, CancelledDialogChangesNothing)
     Choose(QStringLiteral("/music/tune.mid"));
     ClickBar(BarButton::Play);
     device->calls.clear();
-    QTest::mouseClick(window, Qt::LeftButton, {}, Centre(form->SpeedButton1));
+    QTest::mouseClick(window, Qt::LeftButton, {}, Center(form->SpeedButton1));
     EXPECT_EQ(dialogs, 2);
     EXPECT_TRUE(device->calls.empty());
     EXPECT_TRUE(showings.empty());
@@ -394,12 +394,12 @@ TEST_F(MusicDialog, ChosenFileIsOpenedAndOfferedAgain)
         edit->setText(tune);
         QTest::keyClick(w, Qt::Key_Return);
     });
-    QTest::mouseClick(window, Qt::LeftButton, {}, Centre(form->SpeedButton1));
+    QTest::mouseClick(window, Qt::LeftButton, {}, Center(form->SpeedButton1));
     ASSERT_EQ(showings.size(), 1u);
     EXPECT_EQ(firstFolder, QDir(home.path()).absolutePath());
     EXPECT_EQ(device->calls, std::vector<std::string>{"Open " + tune.toStdString()});
     EXPECT_EQ(QDir::currentPath(), startDir);
-    QTest::mouseClick(window, Qt::LeftButton, {}, Centre(form->MediaPlayer1->Button(BarButton::Play)));
+    QTest::mouseClick(window, Qt::LeftButton, {}, Center(form->MediaPlayer1->Button(BarButton::Play)));
     EXPECT_EQ(device->calls.back(), "Play") << "the bar takes clicks once the dialog has gone";
 
     QStringList offered;
@@ -408,7 +408,7 @@ TEST_F(MusicDialog, ChosenFileIsOpenedAndOfferedAgain)
         offered = dialog->selectedFiles();
         dialog->reject();
     });
-    QTest::mouseClick(window, Qt::LeftButton, {}, Centre(form->SpeedButton1));
+    QTest::mouseClick(window, Qt::LeftButton, {}, Center(form->SpeedButton1));
     EXPECT_EQ(offered, QStringList{tune});
     EXPECT_EQ(device->calls.size(), 2u) << "cancelled";
 }

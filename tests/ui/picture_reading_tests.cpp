@@ -25,7 +25,7 @@ void ExpectReadAsAtOnce(const PictureControl* control)
 
 class PictureReading : public ProgramWindows {
 protected:
-    std::vector<QWidget*> Cards() const { return {form2.get(), form3.get(), form4.get(), form5.get()}; }
+    std::vector<QWidget*> Cards() const { return {form2, form3, form4, form5}; }
     std::vector<PictureControl*> Holders() const { return {form->b_D, form->b_S, form->music_in, form->Image8}; }
 };
 

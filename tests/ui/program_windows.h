@@ -4,6 +4,7 @@
 #include "center_on_main_form.h"
 #include "forms.h"
 #include "high_scores.h"
+#include "knight_move.h"
 #include "main_window_logic.h"
 #include "picture_control.h"
 #include "unit1.h"
@@ -66,21 +67,16 @@ protected:
         qputenv("BRAMBLEROUTE_REGISTRY", QByteArray::fromStdString(store));
         HighScoreTable = HighScores{};
 
-        form = std::make_unique<TForm1>([this](const char* name) { cues.emplace_back(name); },
+        forms = std::make_unique<ProgramForms>([this](const char* name) { cues.emplace_back(name); },
             [now] { return now; });
+        form = Form1;
+        form2 = Form2;
+        form3 = Form3;
+        form4 = Form4;
+        form5 = Form5;
         form->SetTerminate([this] { ++terminateRequests; });
-        form2 = std::make_unique<TForm2>();
-        form3 = std::make_unique<TForm3>();
-        form4 = std::make_unique<TForm4>();
-        form5 = std::make_unique<TForm5>();
-        form4->SetTable(&HighScoreTable);
-        Form1 = form.get();
-        Form2 = form2.get();
-        Form3 = form3.get();
-        Form4 = form4.get();
-        Form5 = form5.get();
-        form->ShowCentredOnDesktop();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->ShowCenteredOnDesktop();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
         window = form->windowHandle();
 
         QObject::connect(&watcher, &QTimer::timeout, [this] { AnswerModal(); });
@@ -90,11 +86,7 @@ protected:
     void TearDown() override
     {
         watcher.stop();
-        Form1 = nullptr;
-        Form2 = nullptr;
-        Form3 = nullptr;
-        Form4 = nullptr;
-        Form5 = nullptr;
+        forms.reset();
         qputenv("BRAMBLEROUTE_REGISTRY", savedStoreVariable);
     }
 
@@ -126,31 +118,25 @@ protected:
         return [](QWindow*) { qobject_cast<QDialog*>(QApplication::activeModalWidget())->accept(); };
     }
 
-    QPoint Centre(const QWidget* control) const
+    QPoint Center(const QWidget* control) const
     {
-        return control->mapTo(form.get(), control->rect().center());
+        return control->mapTo(form, control->rect().center());
     }
-    QPoint CentreOfSquare(int index) const { return Centre(form->BoardSquares[index]); }
+    QPoint CenterOfSquare(int index) const { return Center(form->BoardSquares[index]); }
 
     // A press on the control and a release wherever `releaseAt` says.
     void PressAndRelease(const QWidget* control, Qt::MouseButton button = Qt::LeftButton,
         std::optional<QPoint> releaseAt = std::nullopt)
     {
-        QTest::mousePress(window, button, {}, Centre(control));
-        QTest::mouseRelease(window, button, {}, releaseAt.value_or(Centre(control)));
+        QTest::mousePress(window, button, {}, Center(control));
+        QTest::mouseRelease(window, button, {}, releaseAt.value_or(Center(control)));
     }
-    void ClickSquare(int index) { QTest::mouseClick(window, Qt::LeftButton, {}, CentreOfSquare(index)); }
+    void ClickSquare(int index) { QTest::mouseClick(window, Qt::LeftButton, {}, CenterOfSquare(index)); }
 
     // One knight move from the knight's square, so that a new game would show.
     void MoveOnce()
     {
-        const int knight = form->Game().State().KnightIndex;
-        const int x = SquareX(knight), y = SquareY(knight);
-        for (auto [dx, dy] : {std::pair{1, 2}, {2, 1}, {-1, 2}, {-2, 1}, {1, -2}, {2, -1}, {-1, -2}, {-2, -1}})
-            if (x + dx >= 1 && x + dx <= 8 && y + dy >= 1 && y + dy <= 8) {
-                ClickSquare(SquareIndex(x + dx, y + dy));
-                break;
-            }
+        ClickSquare(testsupport::KnightMoveFrom(form->Game().State().KnightIndex));
         ASSERT_EQ(form->SCORE->text(), QStringLiteral("2"));
         cues.clear();
     }
@@ -162,8 +148,8 @@ protected:
     int RunInLoop(const std::function<void()>& inside, int patienceMs = 300)
     {
         form->SetTerminate(Terminate);
-        QTimer::singleShot(0, form.get(), inside);
-        QTimer::singleShot(patienceMs, form.get(), [] { QCoreApplication::exit(kStillRunning); });
+        QTimer::singleShot(0, form, inside);
+        QTimer::singleShot(patienceMs, form, [] { QCoreApplication::exit(kStillRunning); });
         return QApplication::exec();
     }
 
@@ -186,11 +172,12 @@ protected:
     int terminateRequests = 0;
     std::vector<Showing> showings;
     std::deque<Answer> answers;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> form2;
-    std::unique_ptr<TForm3> form3;
-    std::unique_ptr<TForm4> form4;
-    std::unique_ptr<TForm5> form5;
+    std::unique_ptr<ProgramForms> forms;
+    TForm1* form = nullptr;
+    TForm2* form2 = nullptr;
+    TForm3* form3 = nullptr;
+    TForm4* form4 = nullptr;
+    TForm5* form5 = nullptr;
     QWindow* window = nullptr;
 
 private:
@@ -222,9 +209,9 @@ private:
         seen.placedOverMainWindow = dialog->pos()
             == CenteredPosition(form->frameGeometry(), dialog->frameGeometry().size(),
                 QGuiApplication::primaryScreen()->size());
-        if (dialog == form3.get())
+        if (dialog == form3)
             seen.picture = form3->INFO()->picture().toImage();
-        else if (dialog == form2.get())
+        else if (dialog == form2)
             seen.picture = form2->BACK()->picture().toImage();
         if (auto* box = qobject_cast<QMessageBox*>(dialog))
             seen.text = box->text();

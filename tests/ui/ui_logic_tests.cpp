@@ -50,10 +50,10 @@ TEST(SquareTopLeft, CornersAndRowStart)
     EXPECT_EQ(SquareTopLeft(63), QPoint(590, 363));
 }
 
-TEST(CentredOnScreen, UsesTheScreenOrigin)
+TEST(CenteredOnScreen, UsesTheScreenOrigin)
 {
-    EXPECT_EQ(CentredOnScreen(QSize(639, 479), QRect(0, 0, 1024, 768)), QPoint(192, 144));
-    EXPECT_EQ(CentredOnScreen(QSize(640, 480), QRect(1920, 0, 1280, 1024)), QPoint(2240, 272));
+    EXPECT_EQ(CenteredOnScreen(QSize(639, 479), QRect(0, 0, 1024, 768)), QPoint(192, 144));
+    EXPECT_EQ(CenteredOnScreen(QSize(640, 480), QRect(1920, 0, 1280, 1024)), QPoint(2240, 272));
 }
 
 TEST(InfoTexts, NameThenAddressOnTheSecondLine)
