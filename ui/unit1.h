@@ -1,8 +1,8 @@
 #pragma once
 
 #include "board_view.h"
-#include "glyph_button.h"
 #include "clock.h"
+#include "glyph_button.h"
 #include "high_scores.h"
 #include "knight_game.h"
 #include "media_player_bar.h"
