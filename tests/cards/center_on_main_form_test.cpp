@@ -2,6 +2,10 @@
 
 #include "center_on_main_form.h"
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 namespace {
 
 struct Placement {
@@ -11,6 +15,26 @@ struct Placement {
     QSize screen;
     QPoint expected;
 };
+
+// "pulled back from the right edge" becomes PulledBackFromTheRightEdge.
+std::string CaseName(const Placement& p)
+{
+    std::string name;
+    bool wordStart = true;
+    for (const char* c = p.what; *c; ++c) {
+        if (!std::isalnum(static_cast<unsigned char>(*c))) {
+            wordStart = true;
+            continue;
+        }
+        name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+        wordStart = false;
+    }
+    return name;
+}
+
+// Test discovery puts the printed parameter into the test's name: the raw
+// bytes gtest would print hold a pointer and change from run to run.
+void PrintTo(const Placement& p, std::ostream* os) { *os << CaseName(p); }
 
 class CenteredPositionTest : public testing::TestWithParam<Placement> {};
 
@@ -48,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"window wider than main rounds toward zero", QRect(500, 500, 100, 100), kCard, kBigScreen,
                   QPoint(392, 453)},
         Placement{"both edges at once", QRect(700, 500, 645, 505), QSize(282, 104), QSize(800, 600),
-                  QPoint(518, 496)}));
+                  QPoint(518, 496)}),
+    [](const testing::TestParamInfo<Placement>& info) { return CaseName(info.param); });
 
 } // namespace
