@@ -16,11 +16,17 @@ QString ErrorDisplayText(const QString& message)
     return message + u'.';
 }
 
+void ShowPlainMessage(QMessageBox::Icon icon, const QString& caption, const QString& text)
+{
+    QMessageBox box(icon, caption, QString(), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.exec();
+}
+
 void ShowStandardError(const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle),
-        ErrorDisplayText(message), QMessageBox::Ok);
-    box.exec();
+    ShowPlainMessage(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), ErrorDisplayText(message));
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)

@@ -18,7 +18,14 @@ QPoint SquareTopLeft(int index)
 
 bool TypesCharacter(const QString& text)
 {
-    return !text.isEmpty() && text.front().category() != QChar::Other_Control;
+    if (text.isEmpty())
+        return false;
+    const char16_t code = text.front().unicode();
+    // Enter, Escape, Backspace and Ctrl with a letter type control codes and
+    // count as characters. Tab stays with the focus chain; Delete types nothing.
+    if (code >= 0x01 && code < 0x20)
+        return code != u'\t';
+    return text.front().category() != QChar::Other_Control;
 }
 
 QPoint CenteredOnScreen(const QSize& outer, const QRect& screen)

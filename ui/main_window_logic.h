@@ -11,8 +11,9 @@ inline constexpr int kSquareHeight = 38;
 // Top left of board square `index` within the main window.
 QPoint SquareTopLeft(int index);
 
-// Whether a key event's text is a typed character rather than a control
-// (Enter, Escape, Backspace, Tab) or nothing at all (arrows, Shift alone).
+// Whether a key event's text is a typed character: printable text or a control
+// code such as Enter, Escape, Backspace or Ctrl with a letter give, but not Tab,
+// nor the empty text of keys that type nothing (arrows, Shift alone).
 bool TypesCharacter(const QString& text);
 
 // The top left that centres a window of the given outer size on the screen.

@@ -1,12 +1,20 @@
 #include "name_edit.h"
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QValidator>
 
 namespace {
 
 const QChar kNameStopper = u'[';
+
+// Typed text that is nothing but stoppers. Left to the field, it would
+// replace the selection with nothing.
+bool OnlyNameStoppers(const QString& typed)
+{
+    return !typed.isEmpty() && WithoutNameStoppers(typed).isEmpty();
+}
 
 // Cleans the text instead of refusing it, so a pasted name loses only its
 // brackets rather than being dropped whole.
@@ -45,6 +53,25 @@ void NameEdit::focusInEvent(QFocusEvent* event)
     const Qt::FocusReason reason = event->reason();
     if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason)
         selectAll();
+}
+
+void NameEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (OnlyNameStoppers(event->text())) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void NameEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (OnlyNameStoppers(event->commitString()) && event->preeditString().isEmpty()
+        && event->replacementLength() == 0) {
+        event->accept();
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
 }
 
 void NameEdit::keyReleaseEvent(QKeyEvent* event)

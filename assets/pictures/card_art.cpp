@@ -97,7 +97,7 @@ void drawAboutCard(QPainter& p) {
     drawCardGround(p, kCardSize);
     drawTitle(p, 6);
     text(p, QRectF(14, 40, 290, 14), sans(10, true), colour::goldLight,
-         QStringLiteral("Devised and written by Tamsin Hale"), Qt::AlignLeft | Qt::AlignVCenter);
+         QStringLiteral("Devised by the Brambleroute developers"), Qt::AlignLeft | Qt::AlignVCenter);
     text(p, QRectF(14, 56, 240, 48), sans(9), QColor(230, 230, 210),
          QStringLiteral("Begun as a pencil puzzle in 1994, first played on a home computer in 1996 "
                         "and rewritten for the desktop in 1999; version 1.1 adds sound, music and "
@@ -105,7 +105,7 @@ void drawAboutCard(QPainter& p) {
          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     drawMakerLogo(p, QRectF(14, 108, 69, 52));
     text(p, QRectF(90, 108, 180, 46), sans(9), QColor(220, 220, 200),
-         QStringLiteral("Marrowfield\n14 Orchard Lane, Hollinsby\nHB3 7QT, United Kingdom\nwww.marrowfield.example"),
+         QStringLiteral("Marrowfield\nReleased under the MIT licence\n\u00a9 2026 the Brambleroute developers\nwww.marrowfield.example"),
          Qt::AlignLeft | Qt::AlignTop);
     drawKnightWithMark(p, QRectF(260, 44, 44, 44));
     drawCardButton(p, kCardOk, true);

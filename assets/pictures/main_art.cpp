@@ -41,8 +41,8 @@ void drawBanner(QPainter& p) {
     text(p, QRectF(290, 48, 60, 14), sans(10, true), colour::goldLight, QStringLiteral("1.1"));
     drawKnightHead(p, QRectF(10, 7, 56, 56), goldKnight(), Facing::Right);
     drawKnightHead(p, QRectF(574, 7, 56, 56), goldKnight(), Facing::Left);
-    text(p, QRectF(462, 16, 110, 32), sans(9), colour::goldLight,
-         QStringLiteral("A puzzle devised and\nwritten by Tamsin Hale"), Qt::AlignRight | Qt::AlignVCenter);
+    text(p, QRectF(432, 16, 140, 32), sans(9), colour::goldLight,
+         QStringLiteral("A puzzle by the\nBrambleroute developers"), Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void drawScoreArea(QPainter& p) {

@@ -45,6 +45,33 @@ TEST(DecodeCue, OtherRatesAndLayoutsAreConvertedToTheDeviceFormat)
     }
 }
 
+// The converted cue keeps the whole length of the source: a part of a frame
+// left over at the device rate counts as a frame, so the last sound is not cut.
+TEST(DecodeCue, LengthRoundsUpToWholeDeviceFrames)
+{
+    const struct {
+        int rate;
+        int channels;
+        std::size_t frames;
+        std::size_t deviceFrames;
+    } cases[] = {
+        {48000, 1, 12000, 11025},  // whole frames: a quarter second
+        {22050, 2, 5000, 10000},
+        {48000, 1, 1001, 920},     // 919.66875 frames at the device rate
+        {48000, 2, 1000, 919},     // 918.75
+        {8000, 1, 1001, 5519},     // 5518.0125
+        {22050, 1, 1001, 2002},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.frames) + " frames at " + std::to_string(c.rate) + " Hz, "
+            + std::to_string(c.channels) + " ch");
+        const auto decoded = audio::DecodeCue(
+            Bytes(fixture::WaveBytes(fixture::Signal(c.frames * c.channels, 4), c.rate, c.channels)));
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->size(), c.deviceFrames * audio::kDeviceChannels);
+    }
+}
+
 TEST(DecodeCue, RefusesWhatIsNotACompleteWaveFile)
 {
     const std::string good = fixture::WaveBytes(fixture::Signal(4410, 3), audio::kDeviceRate, 1);

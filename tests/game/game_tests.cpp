@@ -160,22 +160,37 @@ TEST(Move, ClickDistancesDecideTheMove)
     }
 }
 
+// The shortest game and its mirror images: each ends in a corner whose two
+// knight moves lead to squares already left, so every edge of the board is
+// where some game must end.
 TEST(GameEnd, ShortestGameEndsInsideItsLastClick)
 {
-    Game game(2, 3);
-    game.Click(4, 4);
-    game.Click(3, 2);
-    EXPECT_EQ(game.gameOvers, 0);
-    game.board.calls.clear();
-    game.Click(1, 1);
-    EXPECT_EQ(game.gameOvers, 1);
-    EXPECT_EQ(game.state().Score, 4);
-    EXPECT_EQ(game.board.scoreText, "4");
-    // The move is drawn in full before the end of the game starts.
-    ASSERT_FALSE(game.board.calls.empty());
-    EXPECT_EQ(game.board.calls.front(), "cue Clk.wav");
-    EXPECT_EQ(game.board.calls.back(), "GameOver");
-    EXPECT_EQ(game.board.calls[game.board.calls.size() - 2], "score 4");
+    const struct {
+        const char* corner;
+        int x[4], y[4];  // the start square, then the three moves
+    } cases[] = {
+        {"top left", {2, 4, 3, 1}, {3, 4, 2, 1}},
+        {"top right", {7, 5, 6, 8}, {3, 4, 2, 1}},
+        {"bottom left", {2, 4, 3, 1}, {6, 5, 7, 8}},
+        {"bottom right", {7, 5, 6, 8}, {6, 5, 7, 8}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.corner);
+        Game game(c.x[0], c.y[0]);
+        game.Click(c.x[1], c.y[1]);
+        game.Click(c.x[2], c.y[2]);
+        EXPECT_EQ(game.gameOvers, 0);
+        game.board.calls.clear();
+        game.Click(c.x[3], c.y[3]);
+        EXPECT_EQ(game.gameOvers, 1);
+        EXPECT_EQ(game.state().Score, 4);
+        EXPECT_EQ(game.board.scoreText, "4");
+        // The move is drawn in full before the end of the game starts.
+        ASSERT_FALSE(game.board.calls.empty());
+        EXPECT_EQ(game.board.calls.front(), "cue Clk.wav");
+        EXPECT_EQ(game.board.calls.back(), "GameOver");
+        EXPECT_EQ(game.board.calls[game.board.calls.size() - 2], "score 4");
+    }
 }
 
 TEST(GameEnd, WrongClicksNeverEndAGame)
@@ -245,6 +260,61 @@ TEST(GameEnd, CompleteTourScores64)
         visitedLooks += square.look == SquareLook::VisitedLook;
     EXPECT_EQ(visitedLooks, 63);
     EXPECT_EQ(game.board.squares[tour.back()].look, SquareLook::KnightLook);
+}
+
+// Whether, somewhere along the tour, every open square a knight's move from
+// the knight lies where `on` says: a wrong edge test there ends the game early.
+template <typename Where>
+bool SomeWayOutOnlyOn(const std::vector<int>& tour, Where on)
+{
+    std::vector<bool> visited(64);
+    for (std::size_t k = 0; k + 1 < tour.size(); ++k) {
+        visited[tour[k]] = true;
+        int open = 0, there = 0;
+        for (auto [dx, dy] : {std::pair{1, 2}, {2, 1}, {-1, 2}, {-2, 1}, {1, -2}, {2, -1}, {-1, -2}, {-2, -1}}) {
+            const int x = SquareX(tour[k]) + dx, y = SquareY(tour[k]) + dy;
+            if (x < 1 || x > 8 || y < 1 || y > 8 || visited[SquareIndex(x, y)])
+                continue;
+            ++open;
+            there += on(x, y);
+        }
+        if (open > 0 && there == open)
+            return true;
+    }
+    return false;
+}
+
+// Tours from every square where the search finds one. Among them are tours
+// whose only way on, at some point, lies in the last row or the last column,
+// or in the first: each edge of the end test is needed to finish them.
+TEST(GameEnd, CompleteToursFromManyStartsEndOnlyAfterTheLastMove)
+{
+    int tours = 0;
+    bool lastRow = false, lastColumn = false, firstRow = false, firstColumn = false;
+    for (int start = 0; start < kSquareCount; ++start) {
+        const std::vector<int> tour = FindTour(start);
+        if (tour.size() != 64u)
+            continue;
+        ++tours;
+        lastRow |= SomeWayOutOnlyOn(tour, [](int, int y) { return y == 8; });
+        lastColumn |= SomeWayOutOnlyOn(tour, [](int x, int) { return x == 8; });
+        firstRow |= SomeWayOutOnlyOn(tour, [](int, int y) { return y == 1; });
+        firstColumn |= SomeWayOutOnlyOn(tour, [](int x, int) { return x == 1; });
+
+        Game game(testsupport::ClockForStartSquare(start));
+        ASSERT_EQ(game.state().KnightIndex, start);
+        for (std::size_t k = 1; k < tour.size(); ++k) {
+            ASSERT_EQ(game.gameOvers, 0) << "from square " << start << ", ended early at move " << k;
+            game.rules.b0Click(tour[k]);
+        }
+        EXPECT_EQ(game.gameOvers, 1) << "from square " << start;
+        EXPECT_EQ(game.state().Score, 64) << "from square " << start;
+    }
+    EXPECT_GE(tours, 32);
+    EXPECT_TRUE(lastRow);
+    EXPECT_TRUE(lastColumn);
+    EXPECT_TRUE(firstRow);
+    EXPECT_TRUE(firstColumn);
 }
 
 }

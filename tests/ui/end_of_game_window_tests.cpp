@@ -1,6 +1,7 @@
 #include "program_windows.h"
 #include "start_square.h"
 
+#include <QLineEdit>
 #include <QTreeWidget>
 
 namespace {
@@ -147,4 +148,26 @@ TEST_F(EndOfGame, FailingSaveShowsTheErrorAndLeavesTheBoardFrozen)
     EXPECT_EQ(form->SCORE->text(), QStringLiteral("1"));
     EXPECT_EQ(EnabledSquares(), 64);
     EXPECT_EQ(terminateRequests, 0);
+}
+
+// The name entry opens with "Edit1" all selected; a "[" typed over it is
+// refused and leaves the field exactly as it was, selection and undo included.
+TEST_F(EndOfGame, LeftBracketTypedOverTheOfferedNameLeavesItAsItWas)
+{
+    QString text, selected;
+    bool undoAvailable = true;
+    Then(Click("Yes"));
+    Then([&](QWindow* w) {
+        QTest::keyClick(w, '[');
+        text = form5->Edit1()->text();
+        selected = form5->Edit1()->selectedText();
+        undoAvailable = form5->Edit1()->isUndoAvailable();
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    PlayToTheEnd();
+
+    EXPECT_EQ(text, QStringLiteral("Edit1"));
+    EXPECT_EQ(selected, QStringLiteral("Edit1"));
+    EXPECT_FALSE(undoAvailable);
+    ExpectOnlyEntry(Stored(), "Edit1", 4);
 }

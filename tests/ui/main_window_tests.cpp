@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -330,8 +331,54 @@ TEST_F(MainWindow, KeysTypingNoCharacterDoNothing)
         }
     });
     guard.start(0);
-    for (Qt::Key key : {Qt::Key_Left, Qt::Key_F5, Qt::Key_Shift, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace})
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_F5, Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Tab, Qt::Key_Delete})
         QTest::keyClick(window, key);
     QTest::qWait(20);
     EXPECT_FALSE(modalSeen);
+}
+
+// Enter, Escape, Backspace and Ctrl with a letter type control codes, so they
+// open the name entry too. Only Enter's release, which then arrives at the
+// name entry, closes it again at once.
+TEST_F(MainWindow, ControlCodeKeysOpenTheNameEntryAndOnlyEntersReleaseClosesIt)
+{
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+        bool releaseCloses;
+    } cases[] = {
+        {"Enter", Qt::Key_Return, {}, "\r", true},
+        {"Escape", Qt::Key_Escape, {}, "\x1b", false},
+        {"Backspace", Qt::Key_Backspace, {}, "\b", false},
+        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, "\x01", false},
+        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, "\x1a", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString text = QString::fromLatin1(c.text);
+        bool opened = false;
+        bool closedByRelease = false;
+        QTimer answer;  // goes with this case, even if nothing opened
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (QApplication::activeModalWidget() != form5.get())
+                return;  // the modifier's own press may come first
+            answer.stop();
+            opened = true;
+            if (QTest::qWaitForWindowExposed(form5.get())) {
+                QTest::sendKeyEvent(QTest::Release, form5->windowHandle(), c.key, text, c.modifiers);
+                closedByRelease = !form5->isVisible();
+            }
+            if (form5->isVisible())
+                form5->reject();
+        });
+        answer.start(0);
+        QTest::sendKeyEvent(QTest::Press, window, c.key, text, c.modifiers);
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(closedByRelease, c.releaseCloses);
+        EXPECT_FALSE(form5->isVisible());
+        // The key went to the main window, not into the field.
+        EXPECT_EQ(form5->Edit1()->text(), QStringLiteral("Edit1"));
+    }
 }

@@ -1,6 +1,7 @@
 #include "app.h"
 #include "forms.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -55,6 +56,50 @@ TEST(StartUp, UnreadableStoreShowsTheErrorAndNoWindow)
     EXPECT_EQ(box.buttons, QMessageBox::Ok);
     EXPECT_EQ(box.visibleWindows, 0);
     EXPECT_EQ(Form1, nullptr);
+}
+
+// The store is outside input: markup in a value is shown as the characters
+// it is made of, never drawn, and an <img> in it loads nothing.
+TEST(StartUp, MarkupInAStoredValueIsShownLiterally)
+{
+    const struct {
+        const char* value;
+        const char* shown;
+    } cases[] = {
+        {"Bob[<b>7</b>]", "'<b>7</b>' is not a valid integer value."},
+        {"Eve[<img src=\"/tmp/x.png\">]", "'<img src=\"/tmp/x.png\">' is not a valid integer value."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        QTemporaryDir dir;
+        const std::string store = dir.filePath(QStringLiteral("registry.sqlite")).toStdString();
+        WriteBrokenStore(store, c.value);
+        qputenv("BRAMBLEROUTE_REGISTRY", QByteArray::fromStdString(store));
+
+        bool seen = false;
+        QString text;
+        Qt::TextFormat labelFormat = Qt::AutoText;
+        QTimer answer;
+        answer.setSingleShot(true);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!shown)
+                return;
+            seen = true;
+            text = shown->text();
+            // The label that draws the text decides how it is read.
+            for (const QLabel* label : shown->findChildren<QLabel*>())
+                if (label->text() == text)
+                    labelFormat = label->textFormat();
+            shown->accept();
+        });
+        answer.start(0);
+        EXPECT_EQ(RunBrambleroute(), 0);
+
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(text, QString::fromUtf8(c.shown));
+        EXPECT_EQ(labelFormat, Qt::PlainText);
+    }
 }
 
 // An exception out of an event handler is shown and the loop goes on.

@@ -27,19 +27,29 @@ TEST(ErrorDisplayText, FullStopRule)
             << '"' << c.message << '"';
 }
 
-TEST(TypesCharacter, OnlyPrintableTextOpensTheNameEntry)
+TEST(TypesCharacter, PrintableTextAndControlCodesOpenTheNameEntry)
 {
-    EXPECT_TRUE(TypesCharacter(QStringLiteral("a")));
-    EXPECT_TRUE(TypesCharacter(QStringLiteral("Z")));
-    EXPECT_TRUE(TypesCharacter(QStringLiteral(" ")));
-    EXPECT_TRUE(TypesCharacter(QStringLiteral("7")));
-    EXPECT_TRUE(TypesCharacter(QString::fromUtf8("é")));
-    EXPECT_FALSE(TypesCharacter(QString()));  // arrows, F-keys, Shift alone
-    EXPECT_FALSE(TypesCharacter(QStringLiteral("\r")));
-    EXPECT_FALSE(TypesCharacter(QStringLiteral("\x1b")));
-    EXPECT_FALSE(TypesCharacter(QStringLiteral("\b")));
-    EXPECT_FALSE(TypesCharacter(QStringLiteral("\t")));
-    EXPECT_FALSE(TypesCharacter(QStringLiteral("\x01")));  // Ctrl+A
+    const struct {
+        const char* key;
+        QString text;
+        bool types;
+    } cases[] = {
+        {"a", QStringLiteral("a"), true},
+        {"Shift+Z", QStringLiteral("Z"), true},
+        {"Space", QStringLiteral(" "), true},
+        {"7", QStringLiteral("7"), true},
+        {"e acute", QString::fromUtf8("é"), true},
+        {"Enter", QStringLiteral("\r"), true},
+        {"Escape", QStringLiteral("\x1b"), true},
+        {"Backspace", QStringLiteral("\b"), true},
+        {"Ctrl+A", QStringLiteral("\x01"), true},
+        {"Ctrl+Z", QStringLiteral("\x1a"), true},
+        {"Tab", QStringLiteral("\t"), false},
+        {"Delete", QStringLiteral("\x7f"), false},
+        {"arrows, F-keys, Shift alone", QString(), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TypesCharacter(c.text), c.types) << c.key;
 }
 
 TEST(SquareTopLeft, CornersAndRowStart)
