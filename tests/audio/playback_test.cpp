@@ -143,6 +143,21 @@ private:
     std::size_t frame_ = 0;
 };
 
+// SDL reads its hints unlocked from its audio thread: ours must all be in
+// place before the device opens, not set later when the first cue decodes.
+TEST_F(Playback, EveryHintIsSetBeforeTheDeviceOpens)
+{
+    Sawtooth music;
+    engine.AddSource(&music);
+    ASSERT_TRUE(engine.WaitUntilSettled(kPatience));
+    ASSERT_EQ(engine.Status(), audio::OutputStatus::Open);
+    for (auto [hint, value] : {std::pair{SDL_HINT_WAVE_TRUNCATION, "strict"}, {SDL_HINT_NO_SIGNAL_HANDLERS, "1"}}) {
+        const char* set = SDL_GetHint(hint);
+        EXPECT_STREQ(set ? set : "(unset)", value) << hint;
+    }
+    engine.RemoveSource(&music);
+}
+
 TEST_F(Playback, AnotherSourceKeepsSoundingUnchangedWhileCuesComeAndGo)
 {
     const auto first = MakeCue("Clk.wav", 0.4, 41);
