@@ -8,24 +8,8 @@
 #include "unit4.h"
 #include "unit5.h"
 
-#include <QMessageBox>
-
 #include <exception>
 #include <memory>
-
-QString ErrorDisplayText(const QString& message)
-{
-    if (message.isEmpty() || message.back().unicode() <= u'.')
-        return message;
-    return message + u'.';
-}
-
-void ShowStandardError(const QString& message)
-{
-    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle),
-        ErrorDisplayText(message), QMessageBox::Ok);
-    box.exec();
-}
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {

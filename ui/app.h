@@ -1,20 +1,13 @@
 #pragma once
 
+#include "error_display.h"
+
 #include <QApplication>
 #include <QString>
 
-inline constexpr char kApplicationTitle[] = "Brambleroute";
-
-// The text the error display shows: a full stop is added unless the text is
-// empty or already ends in a character at or below '.' (".", "!", ",", a blank).
-QString ErrorDisplayText(const QString& message);
-
-// The standard error display: a modal box with the error icon, one OK button
-// and the application title as its caption.
-void ShowStandardError(const QString& message);
-
-// The application object. An exception escaping an event handler is shown in
-// the standard error display and the loop goes on; Qt never sees it.
+// The application object. Our handlers catch their own errors (RunHandler);
+// one that still escapes an event handler is shown here, as a last resort,
+// and the loop goes on.
 class TApplication : public QApplication {
 public:
     TApplication(int& argc, char** argv);

@@ -4,6 +4,7 @@
 #include "center_on_main_form.h"
 #include "end_of_game.h"
 #include "forms.h"
+#include "handler_entry.h"
 #include "main_pictures.h"
 #include "main_window_logic.h"
 #include "pictures.h"
@@ -200,21 +201,26 @@ void TForm1::SetScoreText(const std::string& text)
     SCORE->setText(QString::fromStdString(text));
 }
 
+// A failing save at the end of a game is shown here: the board stays frozen.
 void TForm1::b0Click(PictureControl* sender)
 {
-    game_.b0Click(sender->tag());
+    RunHandler([&] { game_.b0Click(sender->tag()); });
 }
 
 void TForm1::MenuMouseDown(PictureControl* sender)
 {
-    sender->setPictureShown(false);
-    playCue_("Clk.wav");
+    RunHandler([&] {
+        sender->setPictureShown(false);
+        playCue_("Clk.wav");
+    });
 }
 
 void TForm1::MenuMouseUp(PictureControl* sender)
 {
-    sender->setPictureShown(true);
-    RunMenuAction(sender->tag());
+    RunHandler([&] {
+        sender->setPictureShown(true);
+        RunMenuAction(sender->tag());
+    });
 }
 
 // Every branch puts the picture in before placing the window, and places
@@ -269,7 +275,7 @@ void TForm1::ToggleMusicPanel()
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
     if (TypesCharacter(event->text()))
-        FormKeyPress(event->text());
+        RunHandler([&] { FormKeyPress(event->text()); });
     else
         QWidget::keyPressEvent(event);
 }
@@ -299,18 +305,20 @@ void TForm1::ShowCentredOnDesktop()
 void TForm1::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    terminate_();
+    RunHandler([&] { terminate_(); });
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove) {
-        if (watched == InfoLabel)
-            InfoLabelMouseMove();
-        else if (watched == Label2)
-            Label2MouseMove();
-        else if (watched == Label1)
-            Label1MouseMove();
+        RunHandler([&] {
+            if (watched == InfoLabel)
+                InfoLabelMouseMove();
+            else if (watched == Label2)
+                Label2MouseMove();
+            else if (watched == Label1)
+                Label1MouseMove();
+        });
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -338,7 +346,7 @@ void TForm1::SetInfoText(const QString& text)
 }
 
 // Runs inside the click that ended the game. A failing save leaves here by
-// exception, before a new game or the end: the board stays frozen.
+// exception, before a new game or the end, up to b0Click.
 void TForm1::GameOver()
 {
     MainWindowEndOfGame windows(*this, playCue_, terminate_);

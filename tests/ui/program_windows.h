@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,12 @@ protected:
         qputenv("BRAMBLEROUTE_REGISTRY", QByteArray::fromStdString(store));
         HighScoreTable = HighScores{};
 
-        form = std::make_unique<TForm1>([this](const char* name) { cues.emplace_back(name); },
+        form = std::make_unique<TForm1>(
+            [this](const char* name) {
+                cues.emplace_back(name);
+                if (failingCue == name)
+                    throw std::runtime_error(failingCue + " cannot sound");
+            },
             [now] { return now; });
         form->SetTerminate([this] { ++terminateRequests; });
         form2 = std::make_unique<TForm2>();
@@ -183,6 +189,7 @@ protected:
     std::string store;
     QByteArray savedStoreVariable;
     std::vector<std::string> cues;
+    std::string failingCue;  // starting this cue raises, as a broken output might
     int terminateRequests = 0;
     std::vector<Showing> showings;
     std::deque<Answer> answers;
