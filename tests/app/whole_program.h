@@ -10,6 +10,7 @@
 #include "x_display.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -30,7 +31,7 @@
 
 namespace wholeprogram {
 
-constexpr std::uint32_t kFakeNow = 1700000000;  // even, so the next second draws the same start
+constexpr std::uint32_t kFakeNow = 1700000000;
 
 using testsupport::StartSquareAt;
 
@@ -136,10 +137,18 @@ protected:
             << "a window of the game outlived it";
     }
 
+    // The wall clock stands still at `now`: on a loaded machine the game may
+    // read it seconds after it starts. The monotonic clock runs on, for Qt's
+    // timers.
     void StartAt(std::uint32_t now)
     {
+        QProcessEnvironment env = game.processEnvironment();
+        env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+        game.setProcessEnvironment(env);
+        const QString frozen = QDateTime::fromSecsSinceEpoch(now, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         game.start(QStringLiteral("faketime"),
-            {QStringLiteral("@%1").arg(now), qEnvironmentVariable("BRAMBLEROUTE_BINARY")});
+            {QStringLiteral("--exclude-monotonic"), QStringLiteral("-f"), frozen,
+                qEnvironmentVariable("BRAMBLEROUTE_BINARY")});
         ASSERT_TRUE(game.waitForStarted());
     }
 
