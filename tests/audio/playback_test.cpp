@@ -69,6 +69,8 @@ TEST_F(Playback, ASecondCueCutsTheFirstAndPlaysFromItsStart)
     const auto second = MakeCue("about.wav", 0.15, 22);
     std::filesystem::current_path(dir.Path());
     engine.PlayCue("GameOvr.wav");
+    // Sounding for a while first, however slow the machine is to open the device.
+    ASSERT_TRUE(engine.WaitUntilSettled(kPatience));
     std::this_thread::sleep_for(150ms);
     engine.PlayCue("about.wav");
     ASSERT_TRUE(engine.WaitUntilQuiet(kPatience));
@@ -167,6 +169,7 @@ TEST_F(Playback, AnotherSourceKeepsSoundingUnchangedWhileCuesComeAndGo)
     engine.AddSource(&music);
     std::this_thread::sleep_for(100ms);
     engine.PlayCue("Clk.wav");
+    ASSERT_TRUE(engine.WaitUntilSettled(kPatience));
     std::this_thread::sleep_for(150ms);
     engine.PlayCue("Badclk.wav");
     std::this_thread::sleep_for(400ms);
