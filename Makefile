@@ -4,11 +4,14 @@
 # make install   builds and installs under /usr/local (as root, or PREFIX=...)
 # make package   builds build/brambleroute_1.1_amd64.deb
 # make screenshot  grabs the main window in play into docs/screenshot.png
+# make sanitize  builds with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan
+#                and runs every test there, then the audio and store tests under
+#                ThreadSanitizer in build-tsan
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run check bench fuzz install package screenshot clean
+.PHONY: all deps build run check bench fuzz sanitize install package screenshot clean
 
 all: build
 
@@ -46,5 +49,25 @@ fuzz: deps
 	cmake -S . -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBRAMBLEROUTE_FUZZ=ON
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_store_values
 
+# Reports stop the test at once; leaks count; only libraries outside the project
+# are suppressed (see the file for why).
+SANITIZE_BASE = -g -O1 -fno-omit-frame-pointer
+ASAN_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all
+TSAN_FLAGS = -fsanitize=thread
+ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan-suppressions.txt:print_suppressions=0
+TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+sanitized = cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=$(SANITIZE_BASE) $(2)" \
+	"-DCMAKE_EXE_LINKER_FLAGS=$(2)" "-DCMAKE_SHARED_LINKER_FLAGS=$(2)" "-DCMAKE_MODULE_LINKER_FLAGS=$(2)"
+
+sanitize: deps
+	$(call sanitized,$(BUILD)-asan,$(ASAN_FLAGS))
+	$(ASAN_ENV) cmake --build $(BUILD)-asan -j $(JOBS)
+	cd $(BUILD)-asan && $(ASAN_ENV) ctest --output-on-failure -j $(JOBS)
+	$(call sanitized,$(BUILD)-tsan,$(TSAN_FLAGS))
+	$(TSAN_ENV) cmake --build $(BUILD)-tsan -j $(JOBS) --target thread_checked_tests
+	cd $(BUILD)-tsan && $(TSAN_ENV) ctest --output-on-failure -j $(JOBS) -R '^(audio|scores)\.'
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-fuzz $(BUILD)-asan $(BUILD)-tsan

@@ -2,6 +2,7 @@
 
 #include "cue_decoder.h"
 
+#include <mutex>
 #include <system_error>
 #include <utility>
 
@@ -10,6 +11,23 @@ namespace audio {
 namespace {
 // While the device runs the worker looks this often whether it can pause.
 constexpr std::chrono::milliseconds kIdleCheck{50};
+// How long Shutdown waits for the worker. SDL may hang in a driver or in its
+// D-Bus set-up; the program must still end, so after this the worker is left
+// behind.
+constexpr std::chrono::seconds kShutdownWait{2};
+
+// SDL reads its hints without a lock from its own threads, so all of ours
+// are set once, before the first subsystem starts.
+void SetHints()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Audio brings up SDL's event layer, which would otherwise take SIGINT
+        // and SIGTERM away from the program for an event queue nobody reads.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SetDecoderHints();
+    });
+}
 
 // Holds the audio callback off while what it reads changes; with no device
 // open there is no callback to hold.
@@ -35,7 +53,13 @@ private:
 
 AudioEngine::AudioEngine() { mixer_.Add(&cue_); }
 
-AudioEngine::~AudioEngine() { Shutdown(); }
+AudioEngine::~AudioEngine()
+{
+    Shutdown();
+    // A worker left behind still uses this object: wait for it after all.
+    if (worker_.joinable())
+        worker_.join();
+}
 
 void AudioEngine::PlayCue(const char* fileName)
 {
@@ -141,11 +165,17 @@ void AudioEngine::Shutdown()
     if (worker_.joinable()) {
         if (worker_.get_id() == std::this_thread::get_id())
             worker_.detach();  // called from an alert: the loop ends by itself
-        else
+        else if (WaitForWorkerEnd())
             worker_.join();
     }
     status_.store(OutputStatus::ShutDown);
     settled_.notify_all();
+}
+
+bool AudioEngine::WaitForWorkerEnd()
+{
+    std::unique_lock lock(mutex_);
+    return settled_.wait_for(lock, kShutdownWait, [this] { return workerEnded_; });
 }
 
 bool AudioEngine::WaitUntilSettled(std::chrono::milliseconds timeout)
@@ -211,14 +241,17 @@ void AudioEngine::WorkerLoop()
     }
     lock.unlock();
     CloseDevice();
+    // SDL frees its per-thread state (the error text) only for threads it made.
+    SDL_TLSCleanup();
+    lock.lock();
+    workerEnded_ = true;
+    settled_.notify_all();
 }
 
 void AudioEngine::OpenDevice()
 {
     std::lock_guard lock(deviceMutex_);
-    // Audio brings up SDL's event layer, which would otherwise take SIGINT
-    // and SIGTERM away from the program for an event queue nobody reads.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SetHints();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         status_.store(OutputStatus::Unavailable);
         return;

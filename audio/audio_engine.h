@@ -46,6 +46,9 @@ public:
     bool OutputAvailable();
 
     // Stops the worker and closes the device. Final: later calls do nothing.
+    // Waits a bounded time: a worker held up inside SDL is left behind (the
+    // destructor still waits for it, so only an engine that lives to the end
+    // of the process may be left that way).
     void Shutdown();
 
     OutputStatus Status() const { return status_.load(); }
@@ -68,6 +71,7 @@ private:
     static void Callback(void* self, Uint8* stream, int length);
     void StartWorkerLocked();
     void WorkerLoop();
+    bool WaitForWorkerEnd();
     void OpenDevice();
     void CloseDevice();
     // Each returns whether the device is running afterwards / was paused.
@@ -90,6 +94,7 @@ private:
     bool busy_ = false;
     bool stopping_ = false;
     bool shutDown_ = false;
+    bool workerEnded_ = false;
     bool running_ = false;  // device unpaused; worker-owned but read under mutex_
     std::thread worker_;
 

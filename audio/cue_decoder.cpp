@@ -19,15 +19,6 @@ struct StreamFree {
     void operator()(SDL_AudioStream* s) const { SDL_FreeAudioStream(s); }
 };
 
-void RefuseTruncatedWaves()
-{
-    // SDL's default quietly plays the part of a cut-off file that is there;
-    // a damaged cue should give the alert instead. The environment can still
-    // override this, as with every SDL hint.
-    static std::once_flag once;
-    std::call_once(once, [] { SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict"); });
-}
-
 std::optional<std::vector<float>> Convert(const SDL_AudioSpec& wave, const Uint8* data, Uint32 length)
 {
     std::unique_ptr<SDL_AudioStream, StreamFree> stream(SDL_NewAudioStream(
@@ -62,6 +53,15 @@ std::optional<std::vector<float>> Convert(const SDL_AudioSpec& wave, const Uint8
 
 } // namespace
 
+void SetDecoderHints()
+{
+    // SDL's default quietly plays the part of a cut-off file that is there;
+    // a damaged cue should give the alert instead. The environment can still
+    // override this, as with every SDL hint.
+    static std::once_flag once;
+    std::call_once(once, [] { SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict"); });
+}
+
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::FILE* file)
 {
     std::vector<std::uint8_t> bytes;
@@ -79,7 +79,7 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::FILE* file)
 
 std::optional<std::vector<float>> DecodeCue(const std::vector<std::uint8_t>& bytes)
 {
-    RefuseTruncatedWaves();
+    SetDecoderHints();
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX))
         return std::nullopt;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

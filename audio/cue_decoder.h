@@ -7,6 +7,11 @@
 
 namespace audio {
 
+// Sets the SDL hints decoding relies on, once per process. SDL reads hints
+// from its own threads without a lock, so the engine calls this before SDL's
+// audio starts; DecodeCue calls it too, for use without the engine.
+void SetDecoderHints();
+
 // Everything in `file` from its current position; nullopt if reading fails
 // (a folder opened as a file, an I/O error).
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::FILE* file);

@@ -4,30 +4,8 @@
 #include "play_cue.h"
 #include "unit1.h"
 
-#include <QMessageBox>
-
 #include <exception>
 #include <optional>
-
-QString ErrorDisplayText(const QString& message)
-{
-    if (message.isEmpty() || message.back().unicode() <= u'.')
-        return message;
-    return message + u'.';
-}
-
-void ShowPlainMessage(QMessageBox::Icon icon, const QString& caption, const QString& text)
-{
-    QMessageBox box(icon, caption, QString(), QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
-    box.exec();
-}
-
-void ShowStandardError(const QString& message)
-{
-    ShowPlainMessage(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), ErrorDisplayText(message));
-}
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "error_display.h"
+
 #include <QApplication>
-#include <QMessageBox>
 #include <QString>
 
-inline constexpr char kApplicationTitle[] = "Brambleroute";
 // The id the desktop knows the game by: its desktop entry and icon carry it.
 inline constexpr char kDesktopFileName[] = "example.marrowfield.Brambleroute";
 
@@ -14,21 +14,9 @@ inline constexpr char kDesktopFileName[] = "example.marrowfield.Brambleroute";
 // Call before the application object is made.
 void PreferXcbPlatform();
 
-// The text the error display shows: a full stop is added unless the text is
-// empty or already ends in a character at or below '.' (".", "!", ",", a blank).
-QString ErrorDisplayText(const QString& message);
-
-// A modal message box with one OK button. Its text is shown as plain text,
-// exactly as given: messages carry outside text, such as a stored name, that
-// Qt would otherwise read as markup (and an <img> in it would load a file).
-void ShowPlainMessage(QMessageBox::Icon icon, const QString& caption, const QString& text);
-
-// The standard error display: a modal box with the error icon, one OK button
-// and the application title as its caption.
-void ShowStandardError(const QString& message);
-
-// The application object. An exception escaping an event handler is shown in
-// the standard error display and the loop goes on; Qt never sees it.
+// The application object. Our handlers catch their own errors (RunHandler);
+// one that still escapes an event handler is shown here, as a last resort,
+// and the loop goes on.
 class TApplication : public QApplication {
 public:
     TApplication(int& argc, char** argv);

@@ -1,5 +1,6 @@
 #include "card_window.h"
 
+#include "handler_entry.h"
 #include <QKeyEvent>
 
 CardWindow::CardWindow(QWidget* parent, OnTop onTop) : QDialog(parent)
@@ -19,7 +20,7 @@ void CardWindow::keyReleaseEvent(QKeyEvent* event)
 {
     event->accept();
     if (!event->isAutoRepeat())
-        FormKeyUp(event->key());
+        RunHandler([&] { FormKeyUp(event->key()); });
 }
 
 void CardWindow::FormKeyUp(int) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app.h"
+#include "error_display.h"
 
 #include <QString>
 

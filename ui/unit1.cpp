@@ -4,6 +4,7 @@
 #include "center_on_main_form.h"
 #include "end_of_game.h"
 #include "forms.h"
+#include "handler_entry.h"
 #include "main_pictures.h"
 #include "main_window_logic.h"
 #include "pictures.h"
@@ -201,21 +202,26 @@ void TForm1::SetScoreText(const std::string& text)
     SCORE->setText(QString::fromStdString(text));
 }
 
+// A failing save at the end of a game is shown here: the board stays frozen.
 void TForm1::b0Click(PictureControl* sender)
 {
-    game_.b0Click(sender->tag());
+    RunHandler([&] { game_.b0Click(sender->tag()); });
 }
 
 void TForm1::MenuMouseDown(PictureControl* sender)
 {
-    sender->setPictureShown(false);
-    playCue_("Clk.wav");
+    RunHandler([&] {
+        sender->setPictureShown(false);
+        playCue_("Clk.wav");
+    });
 }
 
 void TForm1::MenuMouseUp(PictureControl* sender)
 {
-    sender->setPictureShown(true);
-    RunMenuAction(sender->tag());
+    RunHandler([&] {
+        sender->setPictureShown(true);
+        RunMenuAction(sender->tag());
+    });
 }
 
 // Every branch puts the picture in before placing the window, and places
@@ -263,7 +269,7 @@ void TForm1::RunMenuAction(int tag)
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
     if (TypesCharacter(event->text()))
-        FormKeyPress(event->text());
+        RunHandler([&] { FormKeyPress(event->text()); });
     else
         QWidget::keyPressEvent(event);
 }
@@ -293,18 +299,20 @@ void TForm1::ShowCenteredOnDesktop()
 void TForm1::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    terminate_();
+    RunHandler([&] { terminate_(); });
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove) {
-        if (watched == InfoLabel)
-            InfoLabelMouseMove();
-        else if (watched == Label2)
-            Label2MouseMove();
-        else if (watched == Label1)
-            Label1MouseMove();
+        RunHandler([&] {
+            if (watched == InfoLabel)
+                InfoLabelMouseMove();
+            else if (watched == Label2)
+                Label2MouseMove();
+            else if (watched == Label1)
+                Label1MouseMove();
+        });
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -332,7 +340,7 @@ void TForm1::SetInfoText(const QString& text)
 }
 
 // Runs inside the click that ended the game. A failing save leaves here by
-// exception, before a new game or the end: the board stays frozen.
+// exception, before a new game or the end, up to b0Click.
 void TForm1::GameOver()
 {
     MainWindowEndOfGame windows(*this, playCue_, terminate_);

@@ -1,5 +1,6 @@
 #include "unit2.h"
 
+#include "handler_entry.h"
 #include "ui_unit2.h"
 
 TForm2::TForm2(QWidget* parent) : CardWindow(parent, OnTop::Yes), ui(std::make_unique<Ui::TForm2>())
@@ -22,17 +23,17 @@ PictureControl* TForm2::OK_BUTTON() const { return ui->OK_BUTTON; }
 
 void TForm2::OK_BUTTONMouseDown(PictureControl* sender)
 {
-    sender->setPictureShown(false);
+    RunHandler([&] { sender->setPictureShown(false); });
 }
 
 void TForm2::OK_BUTTONMouseUp(PictureControl* sender)
 {
-    sender->setPictureShown(true);
+    RunHandler([&] { sender->setPictureShown(true); });
 }
 
 void TForm2::OKClick(PictureControl*)
 {
-    Close();
+    RunHandler([&] { Close(); });
 }
 
 void TForm2::FormKeyUp(int key)

@@ -1,5 +1,6 @@
 #include "unit3.h"
 
+#include "handler_entry.h"
 #include "ui_unit3.h"
 
 TForm3::TForm3(QWidget* parent) : CardWindow(parent, OnTop::Yes), ui(std::make_unique<Ui::TForm3>())
@@ -25,17 +26,19 @@ PictureControl* TForm3::No() const { return ui->No; }
 
 void TForm3::MenuMouseDown(PictureControl* sender)
 {
-    sender->setPictureShown(false);
+    RunHandler([&] { sender->setPictureShown(false); });
 }
 
 void TForm3::MenuMouseUp(PictureControl* sender)
 {
-    sender->setPictureShown(true);
-    const int answer = sender->tag();
-    if (answer == 1 || answer == 0) {
-        SetTag(answer);
-        Close();
-    }
+    RunHandler([&] {
+        sender->setPictureShown(true);
+        const int answer = sender->tag();
+        if (answer == 1 || answer == 0) {
+            SetTag(answer);
+            Close();
+        }
+    });
 }
 
 void TForm3::FormKeyUp(int key)

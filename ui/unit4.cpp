@@ -1,5 +1,6 @@
 #include "unit4.h"
 
+#include "handler_entry.h"
 #include "high_score_rows.h"
 #include "ui_unit4.h"
 
@@ -27,7 +28,7 @@ void TForm4::showEvent(QShowEvent* event)
     CardWindow::showEvent(event);
     // A window restored by the window system keeps its rows and selection.
     if (!event->spontaneous())
-        FormActivate();
+        RunHandler([&] { FormActivate(); });
 }
 
 void TForm4::FormActivate()
@@ -40,11 +41,13 @@ void TForm4::FormActivate()
 
 void TForm4::MenuMouseDown(PictureControl* sender)
 {
-    sender->setPictureShown(false);
+    RunHandler([&] { sender->setPictureShown(false); });
 }
 
 void TForm4::MenuMouseUp(PictureControl* sender)
 {
-    sender->setPictureShown(true);
-    Close();
+    RunHandler([&] {
+        sender->setPictureShown(true);
+        Close();
+    });
 }

@@ -1,5 +1,6 @@
 #include "unit5.h"
 
+#include "handler_entry.h"
 #include "ui_unit5.h"
 
 TForm5::TForm5(QWidget* parent) : CardWindow(parent, OnTop::No), ui(std::make_unique<Ui::TForm5>())
@@ -17,11 +18,13 @@ PictureControl* TForm5::Image2() const { return ui->Image2; }
 
 void TForm5::Image2Click(PictureControl*)
 {
-    Close();
+    RunHandler([&] { Close(); });
 }
 
 void TForm5::Edit1KeyUp(int key)
 {
-    if (IsEnterKey(key))
-        Close();
+    RunHandler([&] {
+        if (IsEnterKey(key))
+            Close();
+    });
 }

@@ -116,7 +116,10 @@ TEST_F(Menu, RulesCardOpensAndClosesWithEnter)
     ASSERT_TRUE(Click(kRulesButton));
     ASSERT_TRUE(WaitFor([&] { return RulesShown(); })) << "no rules card over the window";
     SaveScreenshot(client, "rules.png");
-    ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("key Return")));
+    // The card has no name to find it by: it is the window that takes the focus from the main window.
+    ASSERT_TRUE(WaitFor([&] { return xdisplay::FocusedWindow().value_or(mainWindow) != mainWindow; }))
+        << "the card never got the focus";
+    ASSERT_TRUE(KeysTo(xdisplay::FocusedWindow(), QStringLiteral("key Return")));
     EXPECT_TRUE(WaitFor([&] { return !RulesShown(); })) << "Enter left the card open";
     EXPECT_TRUE(StillRunningAfter(200));
 }
@@ -141,7 +144,7 @@ TEST_F(Menu, QuitAnsweredYesEndsWithZero)
     ASSERT_TRUE(Launch().isValid());
     ASSERT_TRUE(Click(kQuitButton));
     ASSERT_TRUE(WaitFor([&] { return QuestionShown("question_quit"); })) << "no quit card";
-    ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("key y")));
+    ASSERT_TRUE(KeysTo(xdisplay::FindWindow(QStringLiteral("Form3"), 10000), QStringLiteral("key y")));
     ASSERT_TRUE(game.waitForFinished(10000));
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game.exitCode(), 0);
@@ -159,10 +162,11 @@ TEST_F(Menu, ShortGameToItsEndEntersTheNameSavesAndEndsWithZero)
     }
     ASSERT_TRUE(WaitFor([&] { return QuestionShown("question_playagain"); })) << "no play-again card";
     SaveScreenshot(client, "game_over.png");
-    ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("key n")));
-    ASSERT_TRUE(xdisplay::FindWindow(QStringLiteral("Form5"), 10000)) << "no name entry";
-    ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("type --delay 20 Ada")));
-    ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("key Return")));
+    ASSERT_TRUE(KeysTo(xdisplay::FindWindow(QStringLiteral("Form3"), 10000), QStringLiteral("key n")));
+    const auto nameEntry = xdisplay::FindWindow(QStringLiteral("Form5"), 10000);
+    ASSERT_TRUE(nameEntry) << "no name entry";
+    ASSERT_TRUE(KeysTo(nameEntry, QStringLiteral("type --delay 20 Ada")));
+    ASSERT_TRUE(KeysTo(nameEntry, QStringLiteral("key Return")));
 
     ASSERT_TRUE(game.waitForFinished(10000));
     EXPECT_EQ(game.exitCode(), 0);

@@ -11,6 +11,8 @@
 #include "x_display.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -30,7 +32,7 @@
 
 namespace wholeprogram {
 
-constexpr std::uint32_t kFakeNow = 1700000000;  // even, so the next second draws the same start
+constexpr std::uint32_t kFakeNow = 1700000000;
 
 using testsupport::KnightMoveFrom;
 using testsupport::StartSquareAt;
@@ -104,7 +106,10 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("BRAMBLEROUTE_REGISTRY"), store);
         env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+        // Neither Qt nor SDL may start a session bus of its own for the game.
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        PassSanitizerOptions(env);
         game.setProcessEnvironment(env);
         game.setWorkingDirectory(qEnvironmentVariable("BRAMBLEROUTE_DATA", QDir::tempPath()));
         // faketime runs the game as its child: a group of their own lets a
@@ -118,17 +123,40 @@ protected:
             ::kill(-static_cast<pid_t>(game.processId()), SIGKILL);
             game.waitForFinished();
         }
+        ExpectNoSanitizerReport();
         // The server takes a dead client's windows down in its own time; the
         // next test must not find this game's window in place of its own.
         EXPECT_TRUE(WaitFor([] { return !xdisplay::FindWindow(QStringLiteral("Brambleroute"), 0); }))
             << "a window of the game outlived it";
     }
 
+    // The wall clock stands still at `now`: on a loaded machine the game may
+    // read it seconds after it starts. The monotonic clock runs on, for Qt's
+    // timers.
     void StartAt(std::uint32_t now)
     {
+        QProcessEnvironment env = game.processEnvironment();
+        env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+        game.setProcessEnvironment(env);
+        const QString frozen = QDateTime::fromSecsSinceEpoch(now, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         game.start(QStringLiteral("faketime"),
-            {QStringLiteral("@%1").arg(now), qEnvironmentVariable("BRAMBLEROUTE_BINARY")});
+            {QStringLiteral("--exclude-monotonic"), QStringLiteral("-f"), frozen,
+                qEnvironmentVariable("BRAMBLEROUTE_BINARY")});
         ASSERT_TRUE(game.waitForStarted());
+    }
+
+    // Sends keys with xdotool once `window` holds the input focus.
+    static bool KeysTo(std::optional<std::uint32_t> window, const QString& arguments)
+    {
+        if (!window) {
+            ADD_FAILURE() << "no window to send \"" << arguments.toStdString() << "\" to";
+            return false;
+        }
+        if (!xdisplay::WaitForFocus(*window, 10000)) {
+            ADD_FAILURE() << "the window never got the focus for \"" << arguments.toStdString() << '"';
+            return false;
+        }
+        return xdisplay::Xdotool(arguments);
     }
 
     QImage GrabSquare(const QRect& client, int index) const
@@ -141,6 +169,33 @@ protected:
         const QString folder = qEnvironmentVariable("BRAMBLEROUTE_SCREENSHOTS");
         if (!folder.isEmpty())
             xdisplay::Grab(client).save(folder + u'/' + QLatin1String(name));
+    }
+
+    // A sanitizer built into the game writes its reports into the test's
+    // folder. faketime's preload comes before the sanitizer's runtime, which
+    // the runtime accepts only when told to.
+    void PassSanitizerOptions(QProcessEnvironment& env) const
+    {
+        const QString log = QStringLiteral("log_path=") + dir.filePath(QStringLiteral("sanitizer"));
+        for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+            const QString variable = QLatin1String(name);
+            QString options = env.value(variable);
+            if (!options.isEmpty())
+                options += u':';
+            if (variable == QLatin1String("ASAN_OPTIONS"))
+                options += QStringLiteral("verify_asan_link_order=0:");
+            env.insert(variable, options + log);
+        }
+    }
+
+    void ExpectNoSanitizerReport() const
+    {
+        const QDir folder(dir.path());
+        for (const QString& name : folder.entryList({QStringLiteral("sanitizer*")}, QDir::Files)) {
+            QFile report(folder.filePath(name));
+            report.open(QIODevice::ReadOnly);
+            ADD_FAILURE() << "sanitizer report from the game:\n" << report.readAll().toStdString();
+        }
     }
 
     QTemporaryDir dir;

@@ -46,6 +46,24 @@ bool Viewable(xcb_connection_t* c, xcb_window_t window)
     return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
+// The top-level window that holds the input focus, or none.
+std::optional<xcb_window_t> FocusedTopLevel(const Connection& x)
+{
+    Reply<xcb_get_input_focus_reply_t> focus(xcb_get_input_focus_reply(x.c, xcb_get_input_focus(x.c), nullptr), std::free);
+    if (!focus || focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT)
+        return std::nullopt;
+    xcb_window_t window = focus->focus;
+    while (window != x.Root()) {
+        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(x.c, xcb_query_tree(x.c, window), nullptr), std::free);
+        if (!tree)
+            return std::nullopt;
+        if (tree->parent == x.Root())
+            return window;
+        window = tree->parent;
+    }
+    return std::nullopt;
+}
+
 }
 
 std::optional<std::uint32_t> FindWindow(const QString& name, int timeoutMs)
@@ -90,6 +108,25 @@ QImage Grab(const QRect& area)
     // 24-bit depth comes as 32 bits a pixel, blue first: Qt's RGB32 on little-endian.
     const QImage view(xcb_get_image_data(reply.get()), area.width(), area.height(), QImage::Format_RGB32);
     return view.copy();
+}
+
+std::optional<std::uint32_t> FocusedWindow()
+{
+    Connection x;
+    return FocusedTopLevel(x);
+}
+
+bool WaitForFocus(std::uint32_t window, int timeoutMs)
+{
+    Connection x;
+    QElapsedTimer clock;
+    clock.start();
+    while (FocusedTopLevel(x) != window) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
 }
 
 void RequestClose(std::uint32_t window)

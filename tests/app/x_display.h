@@ -16,6 +16,11 @@ std::optional<std::uint32_t> FindWindow(const QString& name, int timeoutMs);
 QRect Geometry(std::uint32_t window);
 // What the screen shows in `area` (root coordinates), as 32-bit RGB.
 QImage Grab(const QRect& area);
+// The top-level window that holds the X input focus, if any.
+std::optional<std::uint32_t> FocusedWindow();
+// Waits until the X input focus is on `window` or inside it; keys sent before
+// that go to whatever held the focus and are lost.
+bool WaitForFocus(std::uint32_t window, int timeoutMs);
 // Asks the window to close, as a window manager's close box does.
 void RequestClose(std::uint32_t window);
 // Runs xdotool with the given arguments; true on success.

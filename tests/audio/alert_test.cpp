@@ -15,7 +15,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kPatience = 5s;
+// Only an upper bound: the waits end as soon as the engine is done. ALSA loading
+// its plugins under ThreadSanitizer can take many seconds.
+constexpr auto kPatience = 20s;
 
 struct AlertLog {
     std::mutex mutex;
@@ -127,6 +129,8 @@ TEST(BadCue, AMissingCueCutsOffTheOneSounding)
     {
         audio::AudioEngine engine;
         engine.PlayCue("GameOvr.wav");
+        // Sounding for a while first, however slow the machine is to open the device.
+        ASSERT_TRUE(engine.WaitUntilSettled(kPatience));
         std::this_thread::sleep_for(150ms);
         engine.PlayCue("missing.wav");
         ASSERT_TRUE(engine.WaitUntilQuiet(kPatience));

@@ -69,6 +69,8 @@ TEST_F(Playback, ASecondCueCutsTheFirstAndPlaysFromItsStart)
     const auto second = MakeCue("about.wav", 0.15, 22);
     std::filesystem::current_path(dir.Path());
     engine.PlayCue("GameOvr.wav");
+    // Sounding for a while first, however slow the machine is to open the device.
+    ASSERT_TRUE(engine.WaitUntilSettled(kPatience));
     std::this_thread::sleep_for(150ms);
     engine.PlayCue("about.wav");
     ASSERT_TRUE(engine.WaitUntilQuiet(kPatience));
@@ -143,6 +145,21 @@ private:
     std::size_t frame_ = 0;
 };
 
+// SDL reads its hints unlocked from its audio thread: ours must all be in
+// place before the device opens, not set later when the first cue decodes.
+TEST_F(Playback, EveryHintIsSetBeforeTheDeviceOpens)
+{
+    Sawtooth music;
+    engine.AddSource(&music);
+    ASSERT_TRUE(engine.WaitUntilSettled(kPatience));
+    ASSERT_EQ(engine.Status(), audio::OutputStatus::Open);
+    for (auto [hint, value] : {std::pair{SDL_HINT_WAVE_TRUNCATION, "strict"}, {SDL_HINT_NO_SIGNAL_HANDLERS, "1"}}) {
+        const char* set = SDL_GetHint(hint);
+        EXPECT_STREQ(set ? set : "(unset)", value) << hint;
+    }
+    engine.RemoveSource(&music);
+}
+
 TEST_F(Playback, AnotherSourceKeepsSoundingUnchangedWhileCuesComeAndGo)
 {
     const auto first = MakeCue("Clk.wav", 0.4, 41);
@@ -152,6 +169,7 @@ TEST_F(Playback, AnotherSourceKeepsSoundingUnchangedWhileCuesComeAndGo)
     engine.AddSource(&music);
     std::this_thread::sleep_for(100ms);
     engine.PlayCue("Clk.wav");
+    ASSERT_TRUE(engine.WaitUntilSettled(kPatience));
     std::this_thread::sleep_for(150ms);
     engine.PlayCue("Badclk.wav");
     std::this_thread::sleep_for(400ms);

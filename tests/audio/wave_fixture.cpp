@@ -99,7 +99,8 @@ std::vector<float> ReadCapture(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<float> out(bytes.size() / sizeof(float));
-    std::memcpy(out.data(), bytes.data(), out.size() * sizeof(float));
+    if (!out.empty())  // an empty vector's data() may be null, which memcpy must not get
+        std::memcpy(out.data(), bytes.data(), out.size() * sizeof(float));
     return out;
 }
 

@@ -362,11 +362,11 @@ TEST_F(MainWindow, ControlCodeKeysOpenTheNameEntryAndOnlyEntersReleaseClosesIt)
         bool closedByRelease = false;
         QTimer answer;  // goes with this case, even if nothing opened
         QObject::connect(&answer, &QTimer::timeout, [&] {
-            if (QApplication::activeModalWidget() != form5.get())
+            if (QApplication::activeModalWidget() != form5)
                 return;  // the modifier's own press may come first
             answer.stop();
             opened = true;
-            if (QTest::qWaitForWindowExposed(form5.get())) {
+            if (QTest::qWaitForWindowExposed(form5)) {
                 QTest::sendKeyEvent(QTest::Release, form5->windowHandle(), c.key, text, c.modifiers);
                 closedByRelease = !form5->isVisible();
             }

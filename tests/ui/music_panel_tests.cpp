@@ -333,8 +333,8 @@ TEST_F(MusicPanel, TheDeviceGoesWithTheMainWindow)
 {
     Choose(QStringLiteral("/music/tune.mid"));
     ClickBar(BarButton::Play);
-    Form1 = nullptr;
-    form.reset();
+    forms.reset();  // the main window with the others
+    form = nullptr;
     EXPECT_EQ(device->calls.back(), "Destroyed");
 }
 

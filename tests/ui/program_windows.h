@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,12 @@ protected:
         qputenv("BRAMBLEROUTE_REGISTRY", QByteArray::fromStdString(store));
         HighScoreTable = HighScores{};
 
-        forms = std::make_unique<ProgramForms>([this](const char* name) { cues.emplace_back(name); },
+        forms = std::make_unique<ProgramForms>(
+            [this](const char* name) {
+                cues.emplace_back(name);
+                if (failingCue == name)
+                    throw std::runtime_error(failingCue + " cannot sound");
+            },
             [now] { return now; });
         form = Form1;
         form2 = Form2;
@@ -169,6 +175,7 @@ protected:
     std::string store;
     QByteArray savedStoreVariable;
     std::vector<std::string> cues;
+    std::string failingCue;  // starting this cue raises, as a broken output might
     int terminateRequests = 0;
     std::vector<Showing> showings;
     std::deque<Answer> answers;

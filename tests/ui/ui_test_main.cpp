@@ -1,11 +1,14 @@
 #include "app.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 // Window tests need the application object, and a store of their own so the
-// player's high scores are never read or written.
+// player's high scores are never read or written. A plain QApplication, not
+// the program's: its last-resort catch would hide an error that escaped one
+// of our handlers into Qt's event delivery; here such an error reaches the test.
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
@@ -13,6 +16,7 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
     QTemporaryDir storeDir;
     qputenv("BRAMBLEROUTE_REGISTRY", storeDir.filePath(QStringLiteral("registry.sqlite")).toLocal8Bit());
-    TApplication application(argc, argv);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
     return RUN_ALL_TESTS();
 }
