@@ -49,7 +49,7 @@ public:
 private:
     SDL_AudioDeviceID device_;
 };
-} // namespace
+}  // namespace
 
 AudioEngine::AudioEngine() { mixer_.Add(&cue_); }
 
@@ -350,4 +350,4 @@ void AudioEngine::Callback(void* self, Uint8* stream, int length)
     engine->lastRenderIdle_.store(!sounding);
 }
 
-} // namespace audio
+}  // namespace audio

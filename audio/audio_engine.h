@@ -18,7 +18,10 @@
 
 namespace audio {
 
-enum class OutputStatus { NotStarted, Open, Unavailable, ShutDown };
+enum class OutputStatus { NotStarted,
+                          Open,
+                          Unavailable,
+                          ShutDown };
 
 // One SDL audio device shared by the cues and any other registered source.
 // The device is opened by a worker thread at first use; the worker also
@@ -107,4 +110,4 @@ private:
     std::function<void()> alert_;
 };
 
-} // namespace audio
+}  // namespace audio

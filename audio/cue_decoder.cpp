@@ -51,7 +51,7 @@ std::optional<std::vector<float>> Convert(const SDL_AudioSpec& wave, const Uint8
     return out;
 }
 
-} // namespace
+}  // namespace
 
 void SetDecoderHints()
 {
@@ -94,4 +94,4 @@ std::optional<std::vector<float>> DecodeCue(const std::vector<std::uint8_t>& byt
     return Convert(wave, data.get(), length);
 }
 
-} // namespace audio
+}  // namespace audio

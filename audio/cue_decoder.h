@@ -21,4 +21,4 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::FILE* file);
 // a complete, readable wave file, a truncated data chunk included.
 std::optional<std::vector<float>> DecodeCue(const std::vector<std::uint8_t>& bytes);
 
-} // namespace audio
+}  // namespace audio

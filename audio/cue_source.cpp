@@ -25,4 +25,4 @@ bool CueSource::MixInto(float* out, int frames)
     return count > 0;
 }
 
-} // namespace audio
+}  // namespace audio

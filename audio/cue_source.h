@@ -17,7 +17,7 @@ using CueSamples = std::shared_ptr<const std::vector<float>>;
 // being decoded, or one for a missing file) cuts it off without a lock.
 class CueSource : public SoundSource {
 public:
-    explicit CueSource(const std::atomic<std::uint64_t>& latest) : latest_(latest) {}
+    explicit CueSource(const std::atomic<std::uint64_t>& latest) : latest_(latest) { }
 
     // Call with the device locked. Returns the samples it replaced so the
     // caller can free them outside the lock.
@@ -32,4 +32,4 @@ private:
     std::uint64_t ticket_ = 0;
 };
 
-} // namespace audio
+}  // namespace audio

@@ -9,4 +9,4 @@ bool HasMidExtension(std::string_view name)
     return name.substr(start, 3) == "mid";
 }
 
-} // namespace audio
+}  // namespace audio

@@ -11,4 +11,4 @@ namespace audio {
 // of a longer character can be a ".".
 bool HasMidExtension(std::string_view name);
 
-} // namespace audio
+}  // namespace audio

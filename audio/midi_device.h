@@ -56,4 +56,4 @@ private:
     std::function<void()> notice_;
 };
 
-} // namespace audio
+}  // namespace audio

@@ -18,8 +18,8 @@ constexpr const char* kSystemFont = "/usr/share/sounds/sf2/default-GM.sf2";
 constexpr const char* kFontPackage = "timgm6mb-soundfont";
 
 std::mutex loaderMutex;
-std::string modulePath;                   // guarded by loaderMutex
-MakeMidiSynthFunction makeSynth = nullptr; // guarded by loaderMutex; the module is never unloaded
+std::string modulePath;  // guarded by loaderMutex
+MakeMidiSynthFunction makeSynth = nullptr;  // guarded by loaderMutex; the module is never unloaded
 
 std::string NextToProgram()
 {
@@ -49,7 +49,7 @@ MakeMidiSynthFunction LoadModuleLocked()
     return makeSynth;
 }
 
-} // namespace
+}  // namespace
 
 void SetMidiModulePath(std::string path)
 {
@@ -75,7 +75,7 @@ std::unique_ptr<MidiSynth> MakeMidiSynth()
     std::error_code error;
     if (!std::filesystem::is_regular_file(font, error))
         throw EMCIDeviceError("No sound font for the music at " + font + "; install the package " + kFontPackage
-            + " or name a font file in BRAMBLEROUTE_SOUNDFONT");
+                              + " or name a font file in BRAMBLEROUTE_SOUNDFONT");
     MakeMidiSynthFunction make;
     {
         std::lock_guard lock(loaderMutex);
@@ -90,4 +90,4 @@ std::unique_ptr<MidiSynth> MakeMidiSynth()
     return synth;
 }
 
-} // namespace audio
+}  // namespace audio

@@ -21,4 +21,4 @@ std::string SoundFontPath();
 // loaded. Throws EMCIDeviceError with a text saying what is missing.
 std::unique_ptr<MidiSynth> MakeMidiSynth();
 
-} // namespace audio
+}  // namespace audio

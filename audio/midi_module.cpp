@@ -88,7 +88,7 @@ Synth MakeSynth(fluid_settings_t* settings)
 // A player on `synth` holding a copy of `bytes`, stopped at tick 0. The tick
 // callback is how a player reports that its file was read and how far it got.
 Player MakePlayer(fluid_synth_t* synth, const unsigned char* bytes, std::size_t size, handle_midi_tick_func_t onTick,
-    void* data)
+                  void* data)
 {
     Player player(new_fluid_player(synth));
     if (!player)
@@ -124,7 +124,8 @@ public:
         }
         // A font SoundFont's loader rejects goes on to libinstpatch's, which
         // complains through GLib's log instead of FluidSynth's.
-        const guint quiet = g_log_set_handler(nullptr, static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK),
+        const guint quiet = g_log_set_handler(
+            nullptr, static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK),
             [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
         const bool loaded = fluid_synth_sfload(synth_.get(), path.c_str(), 1) != FLUID_FAILED;
         g_log_remove_handler(nullptr, quiet);
@@ -212,7 +213,7 @@ private:
     bool atEnd_ = false;
 };
 
-} // namespace
+}  // namespace
 
 extern "C" __attribute__((visibility("default"))) audio::MidiSynth* brambleroute_make_midi_synth(int version)
 {

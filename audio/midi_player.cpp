@@ -29,7 +29,7 @@ std::vector<unsigned char> ReadPiece(const std::string& fileName)
 
 bool Sounds(PlayerMode mode) { return mode == PlayerMode::Playing || mode == PlayerMode::Resumed; }
 
-} // namespace
+}  // namespace
 
 MidiPlayer::~MidiPlayer() { Close(); }
 
@@ -189,4 +189,4 @@ void MidiPlayer::Notify()
 
 std::unique_ptr<MusicDevice> MakeMidiPlayer() { return std::make_unique<MidiPlayer>(); }
 
-} // namespace audio
+}  // namespace audio

@@ -16,7 +16,11 @@ public:
 
 // The player's states, and with them which bar buttons can be pressed:
 // closed none; ready Play; playing Pause and Stop; paused and resumed all three.
-enum class PlayerMode { Closed, Ready, Playing, Paused, Resumed };
+enum class PlayerMode { Closed,
+                        Ready,
+                        Playing,
+                        Paused,
+                        Resumed };
 
 // The device behind the music panel's player bar. The bar talks to this
 // interface only, so its tests can use a fake device.
@@ -29,9 +33,9 @@ public:
     virtual void Open(const std::string& fileName) = 0;
     virtual void Close() = 0;
     // Each returns false when the request failed; then nothing changed.
-    virtual bool Play() = 0;   // from the current position; from the top at the end
+    virtual bool Play() = 0;  // from the current position; from the top at the end
     virtual bool Pause() = 0;  // pauses while playing, resumes while paused
-    virtual bool Stop() = 0;   // keeps the position
+    virtual bool Stop() = 0;  // keeps the position
     virtual PlayerMode Mode() const = 0;
     // Called once each time the piece has played to its end, on the audio
     // thread: it must not block. Afterwards Mode() is Ready.
@@ -42,4 +46,4 @@ public:
 // module loaded at the first Open, so nothing of it costs start-up time.
 std::unique_ptr<MusicDevice> MakeMidiPlayer();
 
-} // namespace audio
+}  // namespace audio

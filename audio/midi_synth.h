@@ -42,7 +42,7 @@ public:
     virtual void Render(float* out, int frames) = 0;
 };
 
-} // namespace audio
+}  // namespace audio
 
 // The module's one entry point; null when `version` is not its own.
 extern "C" {

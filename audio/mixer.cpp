@@ -27,4 +27,4 @@ bool Mixer::Render(float* out, int frames)
     return sounding;
 }
 
-} // namespace audio
+}  // namespace audio

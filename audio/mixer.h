@@ -22,4 +22,4 @@ private:
     std::vector<SoundSource*> sources_;
 };
 
-} // namespace audio
+}  // namespace audio

@@ -9,7 +9,7 @@
 
 namespace audio {
 
-OutputLoader::OutputLoader(std::string modulePath) : modulePath_(std::move(modulePath)) {}
+OutputLoader::OutputLoader(std::string modulePath) : modulePath_(std::move(modulePath)) { }
 
 OutputLoader::~OutputLoader() { Shutdown(); }
 
@@ -261,4 +261,4 @@ OutputLoader& ProgramOutput()
     return *loader;
 }
 
-} // namespace audio
+}  // namespace audio

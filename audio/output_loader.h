@@ -21,7 +21,11 @@ namespace audio {
 // default alert. The module, once loaded, is never unloaded.
 class OutputLoader {
 public:
-    enum class State { NotStarted, Loading, Ready, Failed, ShutDown };
+    enum class State { NotStarted,
+                       Loading,
+                       Ready,
+                       Failed,
+                       ShutDown };
 
     explicit OutputLoader(std::string modulePath);
     ~OutputLoader();
@@ -82,4 +86,4 @@ OutputLoader& ProgramOutput();
 // empty when it cannot be read.
 std::string ProgramFolder();
 
-} // namespace audio
+}  // namespace audio

@@ -24,4 +24,4 @@ bool OutputAvailable() { return ProgramOutput().OutputAvailable(); }
 void StartLoadingOutput() { ProgramOutput().StartLoading(); }
 void Shutdown() { ProgramOutput().Shutdown(); }
 
-} // namespace audio
+}  // namespace audio

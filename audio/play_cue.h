@@ -43,4 +43,4 @@ void StartLoadingOutput();
 // the alert depends on objects that die before that (the QApplication).
 void Shutdown();
 
-} // namespace audio
+}  // namespace audio

@@ -26,7 +26,7 @@ audio::AudioEngine& Engine()
 
 void ShutdownAtExit() { Engine().Shutdown(); }
 
-} // namespace
+}  // namespace
 
 void PlayCue(const char* fileName)
 {
@@ -46,6 +46,6 @@ void RemoveSource(SoundSource* source) { Engine().RemoveSource(source); }
 void WakeOutput() { Engine().WakeOutput(); }
 bool OutputAvailable() { return Engine().OutputAvailable(); }
 void Shutdown() { Engine().Shutdown(); }
-void StartLoadingOutput() {}
+void StartLoadingOutput() { }
 
-} // namespace audio
+}  // namespace audio

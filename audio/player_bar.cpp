@@ -72,4 +72,4 @@ void PlayerBar::Act(BarButton button)
     }
 }
 
-} // namespace audio
+}  // namespace audio

@@ -9,7 +9,9 @@
 
 namespace audio {
 
-enum class BarButton { Play, Pause, Stop };
+enum class BarButton { Play,
+                       Pause,
+                       Stop };
 inline constexpr std::array<BarButton, 3> kBarButtons{BarButton::Play, BarButton::Pause, BarButton::Stop};
 
 // What the music panel's player bar does, without its widgets. Which buttons
@@ -60,4 +62,4 @@ private:
     BarButton focused_ = BarButton::Play;
 };
 
-} // namespace audio
+}  // namespace audio

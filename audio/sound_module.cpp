@@ -39,7 +39,7 @@ EngineOutput& Output()
 
 void ShutdownAtExit() { Output().Shutdown(); }
 
-} // namespace
+}  // namespace
 
 extern "C" __attribute__((visibility("default"))) audio::SoundOutput* brambleroute_sound_output_2()
 {

@@ -32,4 +32,4 @@ inline constexpr char kSoundOutputEntry[] = "brambleroute_sound_output_2";
 // The module's file name, looked for next to the program.
 inline constexpr char kSoundModuleName[] = "brambleroute_sound.so";
 
-} // namespace audio
+}  // namespace audio

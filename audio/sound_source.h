@@ -6,7 +6,7 @@ namespace audio {
 // this, so sources never convert per callback.
 inline constexpr int kDeviceRate = 44100;
 inline constexpr int kDeviceChannels = 2;  // interleaved left, right
-inline constexpr int kDeviceFrames = 1024; // frames per callback
+inline constexpr int kDeviceFrames = 1024;  // frames per callback
 
 // Something that sounds through the shared output: the cue player, later the
 // MIDI synthesiser.
@@ -22,4 +22,4 @@ public:
     virtual bool MixInto(float* out, int frames) = 0;
 };
 
-} // namespace audio
+}  // namespace audio

@@ -14,18 +14,17 @@ namespace {
 // failing; a save holds the store for milliseconds, so this is ample.
 constexpr int kBusyTimeoutMs = 10000;
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS registry_keys ("
-    " root TEXT NOT NULL,"
-    " path TEXT NOT NULL COLLATE NOCASE,"
-    " PRIMARY KEY (root, path));"
-    "CREATE TABLE IF NOT EXISTS registry_values ("
-    " root TEXT NOT NULL,"
-    " path TEXT NOT NULL COLLATE NOCASE,"
-    " name TEXT NOT NULL COLLATE NOCASE,"
-    " type INTEGER NOT NULL,"
-    " data BLOB NOT NULL,"
-    " PRIMARY KEY (root, path, name));";
+constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS registry_keys ("
+                                " root TEXT NOT NULL,"
+                                " path TEXT NOT NULL COLLATE NOCASE,"
+                                " PRIMARY KEY (root, path));"
+                                "CREATE TABLE IF NOT EXISTS registry_values ("
+                                " root TEXT NOT NULL,"
+                                " path TEXT NOT NULL COLLATE NOCASE,"
+                                " name TEXT NOT NULL COLLATE NOCASE,"
+                                " type INTEGER NOT NULL,"
+                                " data BLOB NOT NULL,"
+                                " PRIMARY KEY (root, path, name));";
 
 class Statement {
 public:
@@ -47,12 +46,14 @@ public:
         // A null pointer would bind NULL rather than the empty text.
         const char* chars = text.data() != nullptr ? text.data() : "";
         return sqlite3_bind_text(stmt_, index, chars, static_cast<int>(text.size()),
-                                 SQLITE_TRANSIENT) == SQLITE_OK;
+                                 SQLITE_TRANSIENT)
+            == SQLITE_OK;
     }
     bool BindBlob(int index, const std::string& bytes)
     {
         return sqlite3_bind_blob(stmt_, index, bytes.data(), static_cast<int>(bytes.size()),
-                                 SQLITE_TRANSIENT) == SQLITE_OK;
+                                 SQLITE_TRANSIENT)
+            == SQLITE_OK;
     }
     int Step() { return sqlite3_step(stmt_); }
     sqlite3_stmt* Get() const { return stmt_; }
@@ -167,16 +168,14 @@ std::string RegistryStore::ReadString(std::string_view name)
     Statement select(db_,
                      "SELECT type, data FROM registry_values"
                      " WHERE root = ?1 AND path = ?2 AND name = ?3");
-    if (!select.Ok() || !select.BindText(1, root_) || !select.BindText(2, keyPath_) ||
-        !select.BindText(3, name) || select.Step() != SQLITE_ROW)
+    if (!select.Ok() || !select.BindText(1, root_) || !select.BindText(2, keyPath_) || !select.BindText(3, name) || select.Step() != SQLITE_ROW)
         return {};
 
     const int type = sqlite3_column_int(select.Get(), 0);
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(select.Get(), 1));
     const int size = sqlite3_column_bytes(select.Get(), 1);
     if (bytes == nullptr || size <= 0) return {};
-    if (type != static_cast<int>(RegistryValueType::Text) &&
-        type != static_cast<int>(RegistryValueType::ExpandableText))
+    if (type != static_cast<int>(RegistryValueType::Text) && type != static_cast<int>(RegistryValueType::ExpandableText))
         throw ERegistryException("Invalid data type for '" + std::string(name) + "'");
     const void* zero = std::memchr(bytes, '\0', static_cast<std::size_t>(size));
     const auto length = zero ? static_cast<const char*>(zero) - bytes : size;
@@ -193,8 +192,7 @@ void RegistryStore::WriteString(std::string_view name, std::string_view text)
                      " DO UPDATE SET type = excluded.type, data = excluded.data");
     std::string data(text);
     data.push_back('\0');
-    if (!upsert.Ok() || !upsert.BindText(1, root_) || !upsert.BindText(2, keyPath_) ||
-        !upsert.BindText(3, name) || !upsert.BindBlob(4, data) || upsert.Step() != SQLITE_DONE)
+    if (!upsert.Ok() || !upsert.BindText(1, root_) || !upsert.BindText(2, keyPath_) || !upsert.BindText(3, name) || !upsert.BindBlob(4, data) || upsert.Step() != SQLITE_DONE)
         throw FailedToSet(name);
 }
 

@@ -23,9 +23,8 @@ bool IsAbsolute(const std::optional<std::string>& path)
 
 bool IsWritableFolder(const std::string& folder)
 {
-    struct stat info {};
-    return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
-           access(folder.c_str(), W_OK | X_OK) == 0;
+    struct stat info { };
+    return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 }  // namespace
@@ -71,7 +70,7 @@ std::string PrepareStoreLocation(const StoreLocation& location)
 
 void ShareStoreFileWithGroup(const std::string& filePath)
 {
-    struct stat info {};
+    struct stat info { };
     if (stat(filePath.c_str(), &info) != 0 || info.st_uid != geteuid()) return;
     // SQLite gives its journal the mode of the store file, so this covers both.
     const mode_t wanted = (info.st_mode & 07777) | S_IRGRP | S_IWGRP;

@@ -9,15 +9,15 @@ inline constexpr const char* kStoreFileName = "registry.sqlite";
 
 struct StoreLocationInputs {
     std::optional<std::string> registryVariable;  // BRAMBLEROUTE_REGISTRY
-    std::optional<std::string> xdgDataHome;       // XDG_DATA_HOME
-    std::optional<std::string> home;              // HOME
+    std::optional<std::string> xdgDataHome;  // XDG_DATA_HOME
+    std::optional<std::string> home;  // HOME
     std::string sharedFolder = kSharedStoreFolder;
 };
 
 struct StoreLocation {
-    std::string filePath;       // empty when no place can be named
-    bool shared = false;        // in the machine-wide folder
-    std::string folderToCreate; // the per-user folder, made on first use
+    std::string filePath;  // empty when no place can be named
+    bool shared = false;  // in the machine-wide folder
+    std::string folderToCreate;  // the per-user folder, made on first use
 };
 
 // Chooses the file: the variable when set and not empty; else the shared

@@ -43,7 +43,8 @@ void UseBeepAsDefaultAlert()
     // The cue player may call this from its own thread; beep on ours.
     SetDefaultAlert([] {
         if (QCoreApplication* application = QCoreApplication::instance())
-            QMetaObject::invokeMethod(application, [] { QApplication::beep(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                application, [] { QApplication::beep(); }, Qt::QueuedConnection);
     });
 }
 

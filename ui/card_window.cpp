@@ -23,7 +23,7 @@ void CardWindow::keyReleaseEvent(QKeyEvent* event)
         RunHandler([&] { FormKeyUp(event->key()); });
 }
 
-void CardWindow::FormKeyUp(int) {}
+void CardWindow::FormKeyUp(int) { }
 
 void CardWindow::Close()
 {

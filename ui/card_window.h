@@ -8,7 +8,8 @@
 class CardWindow : public QDialog {
     Q_OBJECT
 public:
-    enum class OnTop { No, Yes };
+    enum class OnTop { No,
+                       Yes };
     explicit CardWindow(QWidget* parent, OnTop onTop);
 
 protected:

@@ -10,7 +10,7 @@ namespace {
 // before its children in the same pass, so the action is queued behind it.
 class FirstPaintWatch : public QObject {
 public:
-    explicit FirstPaintWatch(std::function<void()> action) : action_(std::move(action)) {}
+    explicit FirstPaintWatch(std::function<void()> action) : action_(std::move(action)) { }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override

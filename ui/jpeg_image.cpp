@@ -38,7 +38,7 @@ void WarningIsError(j_common_ptr info, int level)
 bool DecodeInto(jpeg_decompress_struct& info, const QByteArray& bytes, QImage& image)
 {
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
-        static_cast<unsigned long>(bytes.size()));
+                 static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
     // Straight into Qt's native 32-bit layout, so the pixmap needs no conversion.
     info.out_color_space = kNativeColourSpace;
@@ -46,7 +46,7 @@ bool DecodeInto(jpeg_decompress_struct& info, const QByteArray& bytes, QImage& i
     if (info.output_components != 4)
         return false;
     image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-        QImage::Format_RGB32);
+                   QImage::Format_RGB32);
     if (image.isNull())
         return false;
     while (info.output_scanline < info.output_height) {

@@ -13,7 +13,7 @@ constexpr char kPublisherAddress[] = "WWW.EMBERLINE.EXAMPLE";
 QPoint SquareTopLeft(int index)
 {
     return {kBoardLeft + (kSquareWidth + kColumnGap) * (index % 8),
-        kBoardTop + (kSquareHeight + kRowGap) * (index / 8)};
+            kBoardTop + (kSquareHeight + kRowGap) * (index / 8)};
 }
 
 bool TypesCharacter(const QString& text)
@@ -31,7 +31,7 @@ bool TypesCharacter(const QString& text)
 QPoint CenteredOnScreen(const QSize& outer, const QRect& screen)
 {
     return {screen.left() + (screen.width() - outer.width()) / 2,
-        screen.top() + (screen.height() - outer.height()) / 2};
+            screen.top() + (screen.height() - outer.height()) / 2};
 }
 
 QString ProductInfoText()

@@ -75,10 +75,12 @@ void MediaPlayerBar::SetDevice(std::unique_ptr<audio::MusicDevice> device)
         // The end of the piece is noticed on the audio thread; the bar hears of
         // it through its own event queue.
         device->SetEndNotice([this] {
-            QMetaObject::invokeMethod(this, [this] {
-                logic_.EndNotice();
-                Refresh();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] {
+                    logic_.EndNotice();
+                    Refresh();
+                },
+                Qt::QueuedConnection);
         });
     }
     logic_.SetDevice(std::move(device));

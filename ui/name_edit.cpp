@@ -32,7 +32,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 QString WithoutNameStoppers(const QString& text)
 {

@@ -15,7 +15,7 @@ std::optional<QString> RunModal(QFileDialog& dialog)
 
 }
 
-OpenDialog::OpenDialog(QWidget* owner) : QObject(owner), owner_(owner), runner_(RunModal) {}
+OpenDialog::OpenDialog(QWidget* owner) : QObject(owner), owner_(owner), runner_(RunModal) { }
 
 QString OpenDialog::FirstFolder()
 {

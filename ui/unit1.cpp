@@ -95,7 +95,7 @@ void TForm1::BuildControls()
 void TForm1::SetUpWindow()
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(639, 479);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
@@ -117,10 +117,18 @@ void TForm1::LoadPictures()
 {
     Image1->setPicture(LoadBackdrop(devicePixelRatioF()));
     const std::pair<PictureControl*, const char*> pictures[] = {
-        {Image2, "new"}, {Image4, "fame"}, {Image5, "rules"}, {Image6, "about"},
-        {Image7, "quit"}, {b0, "square_empty"}, {b_D, "square_visited"},
-        {b_K, "square_knight"}, {b_S, "square_spare"}, {music_in, "music_in"},
-        {music_out, "music_out"}, {Image8, "music_field"},
+        {Image2, "new"},
+        {Image4, "fame"},
+        {Image5, "rules"},
+        {Image6, "about"},
+        {Image7, "quit"},
+        {b0, "square_empty"},
+        {b_D, "square_visited"},
+        {b_K, "square_knight"},
+        {b_S, "square_spare"},
+        {music_in, "music_in"},
+        {music_out, "music_out"},
+        {Image8, "music_field"},
     };
     // Each is read when first painted or copied: the hidden holders only when
     // the game or the music panel needs them.
@@ -147,9 +155,9 @@ void TForm1::ConnectMenuPictures()
 {
     for (PictureControl* button : {Image2, Image3, Image4, Image5, Image6, Image7, music_in, music_out}) {
         connect(button, &PictureControl::mousePressed, this,
-            [this](PictureControl* sender, Qt::MouseButton) { MenuMouseDown(sender); });
+                [this](PictureControl* sender, Qt::MouseButton) { MenuMouseDown(sender); });
         connect(button, &PictureControl::mouseReleased, this,
-            [this](PictureControl* sender, Qt::MouseButton) { MenuMouseUp(sender); });
+                [this](PictureControl* sender, Qt::MouseButton) { MenuMouseUp(sender); });
     }
 }
 
@@ -177,8 +185,8 @@ void TForm1::CreateBoardSquares()
 void TForm1::SetSquareLook(int index, SquareLook look)
 {
     const PictureControl* holder = look == SquareLook::KnightLook ? b_K
-        : look == SquareLook::VisitedLook                          ? b_D
-                                                                   : b0;
+        : look == SquareLook::VisitedLook                         ? b_D
+                                                                  : b0;
     BoardSquares[index]->setPicture(holder->picture());
 }
 

@@ -11,7 +11,7 @@ namespace {
 void ShowNotRecognizedFormat(QWidget* owner)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Error"), QStringLiteral("Not a recognized file format"),
-        QMessageBox::Ok, owner);
+                    QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

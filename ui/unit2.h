@@ -5,7 +5,9 @@
 #include "card_window.h"
 
 class PictureControl;
-namespace Ui { class TForm2; }
+namespace Ui {
+class TForm2;
+}
 
 // The information card: shows whatever picture the caller put into BACK
 // (the rules or the about picture) and closes with its OK button or Enter.

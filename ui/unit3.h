@@ -5,7 +5,9 @@
 #include "card_window.h"
 
 class PictureControl;
-namespace Ui { class TForm3; }
+namespace Ui {
+class TForm3;
+}
 
 // The yes/no card. The caller puts a question picture into INFO; the answer
 // is left in Tag(): 1 for Yes, 0 for No, kept from one showing to the next,

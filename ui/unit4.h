@@ -7,7 +7,9 @@
 class PictureControl;
 class QTreeWidget;
 struct HighScores;
-namespace Ui { class TForm4; }
+namespace Ui {
+class TForm4;
+}
 
 // The high-score window: lists the table it was given, afresh at every showing.
 class TForm4 : public CardWindow {

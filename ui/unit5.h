@@ -6,7 +6,9 @@
 
 class PictureControl;
 class QLineEdit;
-namespace Ui { class TForm5; }
+namespace Ui {
+class TForm5;
+}
 
 // The name-entry window. Its field keeps its text from one showing to the
 // next; the opener reads it once the window has closed.

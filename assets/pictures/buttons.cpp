@@ -8,7 +8,8 @@
 namespace art {
 namespace {
 
-void drawFace(QPainter& p, const QRectF& inner, const ButtonStyle& s, bool pressed) {
+void drawFace(QPainter& p, const QRectF& inner, const ButtonStyle& s, bool pressed)
+{
     QLinearGradient g(inner.topLeft(), inner.bottomLeft());
     // A pressed face is lit from below, which reads as pushed in.
     g.setColorAt(0.0, pressed ? s.face.darker(112) : s.face.lighter(112));
@@ -16,7 +17,8 @@ void drawFace(QPainter& p, const QRectF& inner, const ButtonStyle& s, bool press
     p.fillRect(inner, g);
 }
 
-void drawAngle(QPainter& p, const QRectF& r, const ButtonStyle& s, Angle angle, qreal shift) {
+void drawAngle(QPainter& p, const QRectF& r, const ButtonStyle& s, Angle angle, qreal shift)
+{
     if (angle == Angle::None)
         return;
     const qreal cx = r.right() - 16 + shift;
@@ -35,7 +37,8 @@ void drawAngle(QPainter& p, const QRectF& r, const ButtonStyle& s, Angle angle, 
 
 // Paints the button with its top left at 0, 0.
 void paintButton(QPainter& p, const QRectF& r, const ButtonStyle& s, const QString& label, bool pressed,
-                 Angle angle) {
+                 Angle angle)
+{
     drawFace(p, r, s, pressed);
     // Raised: lit top and left, shaded bottom and right with a dark outer line.
     // Pressed: the same edges swapped, so it looks sunk into the ground.
@@ -54,16 +57,19 @@ void paintButton(QPainter& p, const QRectF& r, const ButtonStyle& s, const QStri
 
 }  // namespace
 
-ButtonStyle menuButtonStyle(qreal labelPx) {
+ButtonStyle menuButtonStyle(qreal labelPx)
+{
     return {colour::gold, colour::goldLight, colour::goldDark, QColor(40, 24, 0), QColor(0, 0, 0), labelPx};
 }
 
-ButtonStyle cardButtonStyle(const QColor& label, qreal labelPx) {
+ButtonStyle cardButtonStyle(const QColor& label, qreal labelPx)
+{
     return {colour::burgundy, colour::yellow, colour::olive, QColor(0, 0, 0), label, labelPx};
 }
 
 void drawButton(QPainter& p, const QRectF& r, const ButtonStyle& s, const QString& label, bool pressed,
-                Angle angle) {
+                Angle angle)
+{
     // Gradients and glyphs rasterise a shade differently at different places on the
     // device, so the button is painted on its own and copied: a twin drawn into a
     // backdrop is then the very same pixels as the picture.

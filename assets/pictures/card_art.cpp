@@ -10,30 +10,35 @@ namespace {
 
 constexpr QSize kCardSize{317, 195};
 
-void drawTitle(QPainter& p, qreal top) {
+void drawTitle(QPainter& p, qreal top)
+{
     shadowText(p, QRectF(12, top, 200, 34), blackletter(30), colour::yellow, QStringLiteral("Brambleroute"),
                Qt::AlignLeft | Qt::AlignVCenter);
     text(p, QRectF(176, top + 12, 40, 20), sans(11, true), colour::goldLight, QStringLiteral("V1.1"),
          Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void drawKnightWithMark(QPainter& p, const QRectF& box) {
+void drawKnightWithMark(QPainter& p, const QRectF& box)
+{
     drawKnightPiece(p, box, goldKnight());
     text(p, QRectF(box.left(), box.bottom() + 1, box.width(), 10), sans(7.5), colour::olive.lighter(150),
          QStringLiteral("v1.1"));
 }
 
-void drawHeading(QPainter& p, qreal top, const QString& s) {
+void drawHeading(QPainter& p, qreal top, const QString& s)
+{
     // Plain type: in blackletter the V of "Valid" reads as a D.
     text(p, QRectF(14, top, 200, 18), sans(12, true), colour::gold, s, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void drawBody(QPainter& p, const QRectF& r, const QString& s) {
+void drawBody(QPainter& p, const QRectF& r, const QString& s)
+{
     text(p, r, sans(10), QColor(230, 230, 210), s, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
 }
 
 // The knight's L as dots: `across` lies two columns by one row, otherwise two rows by one column.
-void drawMovePattern(QPainter& p, const QPointF& origin, bool across) {
+void drawMovePattern(QPainter& p, const QPointF& origin, bool across)
+{
     const qreal step = 12;
     const int cols = across ? 3 : 2;
     const int rows = across ? 2 : 3;
@@ -59,19 +64,22 @@ void drawMovePattern(QPainter& p, const QPointF& origin, bool across) {
     p.restore();
 }
 
-void drawQuestionText(QPainter& p, const QRectF& r, const QString& s, qreal px) {
+void drawQuestionText(QPainter& p, const QRectF& r, const QString& s, qreal px)
+{
     shadowText(p, r, blackletter(px), colour::yellow, s, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 }  // namespace
 
-void drawCardButton(QPainter& p, const CardButton& b, bool pressed) {
+void drawCardButton(QPainter& p, const CardButton& b, bool pressed)
+{
     const bool ok = b.label == QLatin1String("OK");
     const ButtonStyle style = ok ? cardButtonStyle(colour::gold, 22) : cardButtonStyle(colour::yellow, 20);
     drawButton(p, b.rect, style, b.label, pressed);
 }
 
-void drawCardGround(QPainter& p, const QSize& size) {
+void drawCardGround(QPainter& p, const QSize& size)
+{
     const QRect r(QPoint(0, 0), size);
     p.fillRect(r, colour::cardGrey);
     frame(p, r, 1, colour::olive);
@@ -79,7 +87,8 @@ void drawCardGround(QPainter& p, const QSize& size) {
     frame(p, QRectF(r).adjusted(2, 2, -2, -2), 1, colour::oliveDark);
 }
 
-void drawRulesCard(QPainter& p) {
+void drawRulesCard(QPainter& p)
+{
     drawCardGround(p, kCardSize);
     drawTitle(p, 6);
     drawHeading(p, 40, QStringLiteral("Object"));
@@ -93,7 +102,8 @@ void drawRulesCard(QPainter& p) {
     drawCardButton(p, kCardOk, true);
 }
 
-void drawAboutCard(QPainter& p) {
+void drawAboutCard(QPainter& p)
+{
     drawCardGround(p, kCardSize);
     drawTitle(p, 6);
     text(p, QRectF(14, 40, 290, 14), sans(10, true), colour::goldLight,
@@ -111,13 +121,15 @@ void drawAboutCard(QPainter& p) {
     drawCardButton(p, kCardOk, true);
 }
 
-void drawYesNoBack(QPainter& p) {
+void drawYesNoBack(QPainter& p)
+{
     drawCardGround(p, kCardSize);
     drawCardButton(p, kYes, true);
     drawCardButton(p, kNo, true);
 }
 
-void drawQuestion(QPainter& p, Question q) {
+void drawQuestion(QPainter& p, Question q)
+{
     const int height = q == Question::PlayAgain ? 120 : 83;
     p.fillRect(QRect(0, 0, 272, height), colour::cardGrey);
     switch (q) {

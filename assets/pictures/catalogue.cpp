@@ -10,33 +10,39 @@ namespace {
 
 using Draw = std::function<void(QPainter&, const QSizeF&)>;
 
-Draw fixed(void (*f)(QPainter&)) {
+Draw fixed(void (*f)(QPainter&))
+{
     return [f](QPainter& p, const QSizeF&) { f(p); };
 }
 
-Draw menuButton(const MenuButton& b) {
+Draw menuButton(const MenuButton& b)
+{
     return [b](QPainter& p, const QSizeF&) {
         p.translate(-b.rect.topLeft());
         drawMenuButton(p, b, false);
     };
 }
 
-Draw cardButton(const CardButton& b) {
+Draw cardButton(const CardButton& b)
+{
     return [b](QPainter& p, const QSizeF&) {
         p.translate(-b.rect.topLeft());
         drawCardButton(p, b, false);
     };
 }
 
-Draw square(SquareKind k) {
+Draw square(SquareKind k)
+{
     return [k](QPainter& p, const QSizeF&) { drawSquare(p, k); };
 }
 
-Draw question(Question q) {
+Draw question(Question q)
+{
     return [q](QPainter& p, const QSizeF&) { drawQuestion(p, q); };
 }
 
-std::vector<PictureEntry> build() {
+std::vector<PictureEntry> build()
+{
     std::vector<PictureEntry> all;
     all.push_back({"backdrop", {640, 480}, FileKind::Jpeg, true, fixed(drawBackdrop)});
     for (const MenuButton& b : menuButtons())
@@ -75,25 +81,29 @@ std::vector<PictureEntry> build() {
 
 }  // namespace
 
-const std::vector<PictureEntry>& catalogue() {
+const std::vector<PictureEntry>& catalogue()
+{
     static const std::vector<PictureEntry> all = build();
     return all;
 }
 
-const PictureEntry& pictureByName(const QString& name) {
+const PictureEntry& pictureByName(const QString& name)
+{
     for (const PictureEntry& entry : catalogue())
         if (entry.name == name)
             return entry;
     throw std::out_of_range("no picture named " + name.toStdString());
 }
 
-QString fileName(const PictureEntry& entry, int scale) {
+QString fileName(const PictureEntry& entry, int scale)
+{
     const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
     const QString ext = entry.kind == FileKind::Jpeg ? QStringLiteral(".jpg") : QStringLiteral(".png");
     return entry.name + suffix + ext;
 }
 
-QImage render(const PictureEntry& entry, int scale) {
+QImage render(const PictureEntry& entry, int scale)
+{
     QImage image(entry.size * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);

@@ -10,13 +10,14 @@
 
 namespace art {
 
-enum class FileKind { Png, Jpeg };
+enum class FileKind { Png,
+                      Jpeg };
 
 struct PictureEntry {
     QString name;  // without extension
-    QSize size;    // at 1x
+    QSize size;  // at 1x
     FileKind kind;
-    bool hiDpi;    // also written as name@2x
+    bool hiDpi;  // also written as name@2x
     std::function<void(QPainter&, const QSizeF&)> draw;
 };
 

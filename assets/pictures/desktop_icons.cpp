@@ -12,14 +12,16 @@ namespace {
 
 constexpr int kSvgSide = 256;
 
-QString appsDir(const QDir& themeDir, const QString& sizeName) {
+QString appsDir(const QDir& themeDir, const QString& sizeName)
+{
     const QString path = themeDir.filePath(sizeName + QStringLiteral("/apps"));
     if (!QDir().mkpath(path))
         throw std::runtime_error("cannot create " + path.toStdString());
     return path;
 }
 
-void writePng(const QDir& themeDir, int side) {
+void writePng(const QDir& themeDir, int side)
+{
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -30,7 +32,8 @@ void writePng(const QDir& themeDir, int side) {
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-void writeSvg(const QDir& themeDir) {
+void writeSvg(const QDir& themeDir)
+{
     const QString path = appsDir(themeDir, QStringLiteral("scalable")) + u'/' + kDesktopIconName + ".svg";
     QSvgGenerator svg;
     svg.setFileName(path);
@@ -47,7 +50,8 @@ void writeSvg(const QDir& themeDir) {
 
 }  // namespace
 
-void writeDesktopIcons(const QDir& themeDir) {
+void writeDesktopIcons(const QDir& themeDir)
+{
     for (int side : kDesktopIconSides)
         writePng(themeDir, side);
     writeSvg(themeDir);

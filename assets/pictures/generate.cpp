@@ -17,7 +17,8 @@ namespace {
 
 constexpr int kJpegQuality = 92;
 
-void writePicture(const art::PictureEntry& entry, int scale, const QDir& dir) {
+void writePicture(const art::PictureEntry& entry, int scale, const QDir& dir)
+{
     const QImage image = art::render(entry, scale);
     const QString path = dir.filePath(art::fileName(entry, scale));
     if (entry.kind == art::FileKind::Jpeg) {
@@ -28,7 +29,8 @@ void writePicture(const art::PictureEntry& entry, int scale, const QDir& dir) {
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-void writeAll(const QDir& dir) {
+void writeAll(const QDir& dir)
+{
     for (const art::PictureEntry& entry : art::catalogue()) {
         writePicture(entry, 1, dir);
         if (entry.hiDpi)
@@ -38,7 +40,8 @@ void writeAll(const QDir& dir) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

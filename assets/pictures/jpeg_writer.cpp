@@ -8,7 +8,8 @@
 
 namespace art {
 
-void writeJpeg(const QImage& image, const QString& path, int quality) {
+void writeJpeg(const QImage& image, const QString& path, int quality)
+{
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.toLocal8Bit().constData(), "wb"), &std::fclose);
     if (!file)

@@ -5,7 +5,8 @@
 namespace art {
 namespace {
 
-QPainterPath baseOfPiecePath() {
+QPainterPath baseOfPiecePath()
+{
     QPainterPath b;
     b.moveTo(14, 100);
     b.lineTo(92, 100);
@@ -18,7 +19,8 @@ QPainterPath baseOfPiecePath() {
 }
 
 void fillWithOutline(QPainter& p, const QPainterPath& path, const QRectF& bounds, const KnightColours& c,
-                     qreal penWidth) {
+                     qreal penWidth)
+{
     QLinearGradient g(bounds.topLeft(), bounds.bottomRight());
     g.setColorAt(0.0, c.light);
     g.setColorAt(0.45, c.body);
@@ -28,7 +30,8 @@ void fillWithOutline(QPainter& p, const QPainterPath& path, const QRectF& bounds
     p.drawPath(path);
 }
 
-void drawDetails(QPainter& p, const KnightColours& c, qreal penWidth) {
+void drawDetails(QPainter& p, const KnightColours& c, qreal penWidth)
+{
     p.setPen(Qt::NoPen);
     p.setBrush(c.outline);
     p.drawEllipse(QPointF(38, 28), 4.2, 3.4);  // eye
@@ -50,7 +53,8 @@ void drawDetails(QPainter& p, const KnightColours& c, qreal penWidth) {
 }
 
 // Maps the 100 x 100 design box onto `box`, keeping the aspect and mirroring if asked.
-void placeDesign(QPainter& p, const QRectF& box, Facing facing) {
+void placeDesign(QPainter& p, const QRectF& box, Facing facing)
+{
     const qreal side = qMin(box.width(), box.height());
     const QPointF origin(box.center().x() - side / 2, box.center().y() - side / 2);
     p.translate(origin);
@@ -61,7 +65,8 @@ void placeDesign(QPainter& p, const QRectF& box, Facing facing) {
     }
 }
 
-void drawFigure(QPainter& p, const QRectF& box, const KnightColours& c, Facing facing, bool withBase) {
+void drawFigure(QPainter& p, const QRectF& box, const KnightColours& c, Facing facing, bool withBase)
+{
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     placeDesign(p, box, facing);
@@ -79,37 +84,42 @@ void drawFigure(QPainter& p, const QRectF& box, const KnightColours& c, Facing f
 
 }  // namespace
 
-QPainterPath knightHeadPath() {
+QPainterPath knightHeadPath()
+{
     QPainterPath k;
-    k.moveTo(24, 88);                      // front foot of the neck
-    k.cubicTo(24, 76, 30, 66, 38, 58);     // throat
-    k.cubicTo(30, 60, 24, 62, 18, 62);     // under the jaw
-    k.cubicTo(10, 62, 4, 58, 5, 51);       // chin and lips
-    k.cubicTo(6, 46, 9, 43, 12, 40);       // nose
-    k.cubicTo(18, 32, 24, 22, 30, 16);     // face line
-    k.lineTo(33, 4);                       // front ear
+    k.moveTo(24, 88);  // front foot of the neck
+    k.cubicTo(24, 76, 30, 66, 38, 58);  // throat
+    k.cubicTo(30, 60, 24, 62, 18, 62);  // under the jaw
+    k.cubicTo(10, 62, 4, 58, 5, 51);  // chin and lips
+    k.cubicTo(6, 46, 9, 43, 12, 40);  // nose
+    k.cubicTo(18, 32, 24, 22, 30, 16);  // face line
+    k.lineTo(33, 4);  // front ear
     k.lineTo(42, 11);
-    k.lineTo(50, 2);                       // back ear
+    k.lineTo(50, 2);  // back ear
     k.lineTo(54, 12);
-    k.cubicTo(74, 14, 88, 34, 88, 56);     // crest of the mane
-    k.cubicTo(88, 70, 84, 80, 82, 88);     // back of the neck
+    k.cubicTo(74, 14, 88, 34, 88, 56);  // crest of the mane
+    k.cubicTo(88, 70, 84, 80, 82, 88);  // back of the neck
     k.closeSubpath();
     return k;
 }
 
-KnightColours goldKnight() {
+KnightColours goldKnight()
+{
     return {QColor(255, 236, 150), QColor(226, 178, 52), QColor(150, 98, 16), QColor(24, 14, 2)};
 }
 
-KnightColours greyKnight() {
+KnightColours greyKnight()
+{
     return {QColor(236, 236, 236), QColor(168, 168, 172), QColor(96, 96, 104), QColor(40, 40, 44)};
 }
 
-void drawKnightHead(QPainter& p, const QRectF& box, const KnightColours& c, Facing facing) {
+void drawKnightHead(QPainter& p, const QRectF& box, const KnightColours& c, Facing facing)
+{
     drawFigure(p, box, c, facing, false);
 }
 
-void drawKnightPiece(QPainter& p, const QRectF& box, const KnightColours& c, Facing facing) {
+void drawKnightPiece(QPainter& p, const QRectF& box, const KnightColours& c, Facing facing)
+{
     drawFigure(p, box, c, facing, true);
 }
 

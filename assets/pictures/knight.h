@@ -10,7 +10,8 @@ namespace art {
 // A chess knight's head facing left, in a 100 x 100 box.
 QPainterPath knightHeadPath();
 
-enum class Facing { Left, Right };
+enum class Facing { Left,
+                    Right };
 
 struct KnightColours {
     QColor light;

@@ -13,20 +13,23 @@ constexpr QRect kMenuPanel{3, 70, 250, 342};
 constexpr QRect kBoardPanel{258, 70, 379, 342};
 constexpr int kStripTop = 414;
 
-void drawGround(QPainter& p) {
+void drawGround(QPainter& p)
+{
     QLinearGradient g(0, 0, 0, 480);
     g.setColorAt(0.0, QColor(24, 10, 16));
     g.setColorAt(1.0, QColor(10, 6, 8));
     p.fillRect(QRect(0, 0, 640, 480), g);
 }
 
-void drawGoldFrame(QPainter& p, const QRect& r) {
+void drawGoldFrame(QPainter& p, const QRect& r)
+{
     bevel(p, r, 1, colour::goldLight, colour::goldDark);
     frame(p, QRectF(r).adjusted(1, 1, -1, -1), 1, colour::gold);
     bevel(p, QRectF(r).adjusted(2, 2, -2, -2), 1, colour::goldDark, colour::goldLight);
 }
 
-void drawBurgundyPanel(QPainter& p, const QRect& r) {
+void drawBurgundyPanel(QPainter& p, const QRect& r)
+{
     QLinearGradient g(r.topLeft(), r.bottomRight());
     g.setColorAt(0.0, colour::burgundyLight);
     g.setColorAt(0.5, colour::burgundy);
@@ -35,7 +38,8 @@ void drawBurgundyPanel(QPainter& p, const QRect& r) {
     drawGoldFrame(p, r);
 }
 
-void drawBanner(QPainter& p) {
+void drawBanner(QPainter& p)
+{
     drawBurgundyPanel(p, kBanner);
     shadowText(p, QRectF(150, 2, 340, 50), blackletter(46), colour::yellow, QStringLiteral("Brambleroute"));
     text(p, QRectF(290, 48, 60, 14), sans(10, true), colour::goldLight, QStringLiteral("1.1"));
@@ -45,14 +49,16 @@ void drawBanner(QPainter& p) {
          QStringLiteral("A puzzle by the\nBrambleroute developers"), Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void drawScoreArea(QPainter& p) {
+void drawScoreArea(QPainter& p)
+{
     shadowText(p, QRectF(14, 74, 120, 48), blackletter(36), colour::yellow, QStringLiteral("Score:"),
                Qt::AlignRight | Qt::AlignVCenter);
     p.fillRect(kScoreBox, QColor(40, 0, 20));
     bevel(p, QRectF(kScoreBox).adjusted(-2, -2, 2, 2), 2, colour::burgundyDark, colour::burgundyLight);
 }
 
-void drawMenu(QPainter& p) {
+void drawMenu(QPainter& p)
+{
     drawBurgundyPanel(p, kMenuPanel);
     drawScoreArea(p);
     for (const MenuButton& b : menuButtons()) {
@@ -62,7 +68,8 @@ void drawMenu(QPainter& p) {
     }
 }
 
-void drawBoardCell(QPainter& p, const QRect& r) {
+void drawBoardCell(QPainter& p, const QRect& r)
+{
     frame(p, QRectF(r).adjusted(-2, -1, 2, 1), 1, QColor(10, 10, 30));
     QLinearGradient g(r.topLeft(), r.bottomRight());
     g.setColorAt(0.0, QColor(20, 40, 130));
@@ -71,7 +78,8 @@ void drawBoardCell(QPainter& p, const QRect& r) {
     bevel(p, r, 2, QColor(60, 60, 70), QColor(150, 150, 160));
 }
 
-void drawBoard(QPainter& p) {
+void drawBoard(QPainter& p)
+{
     QLinearGradient g(kBoardPanel.topLeft(), kBoardPanel.bottomRight());
     g.setColorAt(0.0, QColor(44, 44, 60));
     g.setColorAt(1.0, QColor(18, 18, 28));
@@ -81,7 +89,8 @@ void drawBoard(QPainter& p) {
         drawBoardCell(p, boardSquareRect(i));
 }
 
-void drawStrip(QPainter& p) {
+void drawStrip(QPainter& p)
+{
     p.fillRect(QRect(0, kStripTop, 640, 480 - kStripTop), colour::stripGrey);
     p.fillRect(QRect(0, kStripTop, 640, 1), QColor(40, 170, 70));
     drawMakerLogo(p, kMakerLogo);
@@ -90,16 +99,21 @@ void drawStrip(QPainter& p) {
 
 }  // namespace
 
-const std::vector<MenuButton>& menuButtons() {
+const std::vector<MenuButton>& menuButtons()
+{
     static const std::vector<MenuButton> buttons{
-        {"new", "New", {60, 124, 140, 42}, Angle::None},      {"music", "Music", {60, 168, 140, 42}, Angle::None},
-        {"fame", "Fame", {59, 216, 140, 42}, Angle::None},    {"rules", "Rules", {60, 261, 140, 42}, Angle::None},
-        {"about", "About", {62, 309, 136, 38}, Angle::None},  {"quit", "Quit", {62, 355, 136, 38}, Angle::None},
+        {"new", "New", {60, 124, 140, 42}, Angle::None},
+        {"music", "Music", {60, 168, 140, 42}, Angle::None},
+        {"fame", "Fame", {59, 216, 140, 42}, Angle::None},
+        {"rules", "Rules", {60, 261, 140, 42}, Angle::None},
+        {"about", "About", {62, 309, 136, 38}, Angle::None},
+        {"quit", "Quit", {62, 355, 136, 38}, Angle::None},
     };
     return buttons;
 }
 
-const std::vector<MenuButton>& musicButtons() {
+const std::vector<MenuButton>& musicButtons()
+{
     static const std::vector<MenuButton> buttons{
         {"music_out", "Music", {60, 168, 140, 42}, Angle::Right},
         {"music_in", "Music", {60, 168, 140, 42}, Angle::Left},
@@ -107,16 +121,19 @@ const std::vector<MenuButton>& musicButtons() {
     return buttons;
 }
 
-void drawMenuButton(QPainter& p, const MenuButton& b, bool pressed) {
+void drawMenuButton(QPainter& p, const MenuButton& b, bool pressed)
+{
     const qreal labelPx = b.rect.height() >= 42 ? 32 : 29;
     drawButton(p, b.rect, menuButtonStyle(labelPx), b.label, pressed, b.angle);
 }
 
-QRect boardSquareRect(int index) {
+QRect boardSquareRect(int index)
+{
     return {268 + 46 * (index % 8), 83 + 40 * (index / 8), 42, 38};
 }
 
-void drawBackdrop(QPainter& p) {
+void drawBackdrop(QPainter& p)
+{
     drawGround(p);
     drawBanner(p);
     drawMenu(p);
@@ -124,7 +141,8 @@ void drawBackdrop(QPainter& p) {
     drawStrip(p);
 }
 
-void drawSquare(QPainter& p, SquareKind kind) {
+void drawSquare(QPainter& p, SquareKind kind)
+{
     const QRect r(0, 0, 42, 38);
     const bool open = kind == SquareKind::Empty || kind == SquareKind::Spare;
     if (open) {

@@ -1,8 +1,8 @@
 #include "pictures.h"
 
 #include <QIconEngine>
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 
 #include <algorithm>
 #include <array>
@@ -85,7 +85,7 @@ private:
     }
 
     QIcon read_;
-    std::array<bool, kIconSides.size()> readSides_ {};
+    std::array<bool, kIconSides.size()> readSides_{};
 };
 
 }  // namespace

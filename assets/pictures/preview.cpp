@@ -9,12 +9,14 @@
 namespace art {
 namespace {
 
-void place(QPainter& p, const QString& name, QPoint at, int scale) {
+void place(QPainter& p, const QString& name, QPoint at, int scale)
+{
     const QImage image = render(pictureByName(name), scale);
     p.drawImage(at * scale, image);
 }
 
-QString squareFor(int index) {
+QString squareFor(int index)
+{
     if (index == 19)
         return QStringLiteral("square_knight");
     if (index == 2 || index == 12 || index == 29)
@@ -24,7 +26,8 @@ QString squareFor(int index) {
 
 }  // namespace
 
-QImage previewMainWindow(int scale, const QString& hidden) {
+QImage previewMainWindow(int scale, const QString& hidden)
+{
     QImage out = render(pictureByName("backdrop"), scale);
     QPainter p(&out);
     for (const MenuButton& b : menuButtons()) {
@@ -37,7 +40,8 @@ QImage previewMainWindow(int scale, const QString& hidden) {
     return out;
 }
 
-QImage previewCards(int scale, bool pressed) {
+QImage previewCards(int scale, bool pressed)
+{
     QImage out(QSize(317 * 2 + 10, 195 * 2 + 10 + 250) * scale, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::black);
     QPainter p(&out);
@@ -73,7 +77,8 @@ QImage previewCards(int scale, bool pressed) {
 }
 
 // Raised and pressed side by side, enlarged without smoothing, to check the edges.
-QImage zoomPair(const QImage& raised, const QImage& pressed, const QRect& area, int factor) {
+QImage zoomPair(const QImage& raised, const QImage& pressed, const QRect& area, int factor)
+{
     const QImage a = raised.copy(area).scaled(area.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     const QImage b = pressed.copy(area).scaled(area.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QImage out(a.width() * 2 + 8, a.height(), QImage::Format_ARGB32_Premultiplied);
@@ -84,7 +89,8 @@ QImage zoomPair(const QImage& raised, const QImage& pressed, const QRect& area, 
     return out;
 }
 
-void writePreviews(const QDir& dir) {
+void writePreviews(const QDir& dir)
+{
     const auto save = [&](const QImage& image, const char* name) {
         if (!image.save(dir.filePath(QString::fromLatin1(name)), "PNG"))
             throw std::runtime_error(std::string("cannot write preview ") + name);

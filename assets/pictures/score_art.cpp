@@ -5,7 +5,8 @@
 
 namespace art {
 
-void drawFameBack(QPainter& p) {
+void drawFameBack(QPainter& p)
+{
     drawCardGround(p, QSize(317, 250));
     shadowText(p, QRectF(60, 8, 197, 44), blackletter(34), colour::yellow, QStringLiteral("High Scores"));
     drawKnightHead(p, QRectF(14, 8, 44, 44), goldKnight(), Facing::Right);
@@ -19,7 +20,8 @@ void drawFameBack(QPainter& p) {
     drawCardButton(p, kFameOk, true);
 }
 
-void drawNameBack(QPainter& p) {
+void drawNameBack(QPainter& p)
+{
     drawCardGround(p, QSize(282, 104));
     // The faded repeats go first so the bright title lies over them.
     const QFont title = blackletter(24);

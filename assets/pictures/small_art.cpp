@@ -8,20 +8,23 @@
 
 namespace art {
 
-void drawKnightIcon(QPainter& p, const QSizeF& size) {
+void drawKnightIcon(QPainter& p, const QSizeF& size)
+{
     // The small sizes keep less margin so the piece stays legible.
     const qreal margin = size.width() <= 16 ? 0 : size.width() * 0.03;
     drawKnightPiece(p, QRectF(QPointF(0, 0), size).adjusted(margin, margin, -margin, -margin), goldKnight());
 }
 
-void drawMusicField(QPainter& p) {
+void drawMusicField(QPainter& p)
+{
     const QRect r(0, 0, 126, 41);
     p.fillRect(r, Qt::black);
     frame(p, r, 1, colour::gold);
     frame(p, QRectF(r).adjusted(1, 1, -1, -1), 1, colour::goldDark);
 }
 
-void drawNote(QPainter& p) {
+void drawNote(QPainter& p)
+{
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     const QColor ink(20, 20, 60);
@@ -44,7 +47,8 @@ void drawNote(QPainter& p) {
 
 namespace {
 
-void barGlyphShape(QPainter& p, BarGlyph glyph, const QPointF& at) {
+void barGlyphShape(QPainter& p, BarGlyph glyph, const QPointF& at)
+{
     switch (glyph) {
     case BarGlyph::Play: {
         const QPointF tip[] = {at + QPointF(4.5, 1.5), at + QPointF(13.5, 7.5), at + QPointF(4.5, 13.5)};
@@ -63,7 +67,8 @@ void barGlyphShape(QPainter& p, BarGlyph glyph, const QPointF& at) {
 
 }  // namespace
 
-void drawBarGlyph(QPainter& p, BarGlyph glyph, bool enabled) {
+void drawBarGlyph(QPainter& p, BarGlyph glyph, bool enabled)
+{
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     if (enabled) {
@@ -83,7 +88,8 @@ void drawBarGlyph(QPainter& p, BarGlyph glyph, bool enabled) {
     p.restore();
 }
 
-void drawMakerLogo(QPainter& p, const QRectF& r) {
+void drawMakerLogo(QPainter& p, const QRectF& r)
+{
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setClipRect(r);
@@ -115,7 +121,8 @@ void drawMakerLogo(QPainter& p, const QRectF& r) {
                QStringLiteral("Marrowfield"));
 }
 
-void drawPublisherLogo(QPainter& p, const QRectF& r) {
+void drawPublisherLogo(QPainter& p, const QRectF& r)
+{
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setClipRect(r);

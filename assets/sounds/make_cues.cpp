@@ -48,7 +48,7 @@ struct Partial {
 
 // A struck tone made of partials of `frequency`, added into `out` at `start`.
 void Strike(Signal& out, double start, double frequency, const std::vector<Partial>& partials,
-    double attack)
+            double attack)
 {
     const std::size_t first = static_cast<std::size_t>(start * kRate);
     for (std::size_t i = first; i < out.size(); ++i) {
@@ -128,7 +128,7 @@ Signal Chime()
     // Bell partials are not harmonic; these ratios give the bright ring.
     const std::vector<Partial> bell = {
         {1.0, 1.0, 0.3}, {2.0, 0.45, 0.2}, {2.76, 0.3, 0.12}, {5.4, 0.12, 0.06}};
-    Strike(s, 0.0, 1046.50, bell, 0.003);   // C6
+    Strike(s, 0.0, 1046.50, bell, 0.003);  // C6
     Strike(s, 0.14, 1567.98, bell, 0.003);  // G6
     Finish(s);
     return s;
@@ -179,7 +179,7 @@ bool Write(const std::string& folder, const char* name, const Signal& s)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -124,7 +124,7 @@ BENCHMARK(BM_FirstOpenVsReadingTheFont)->Iterations(1);
 BENCHMARK(BM_LaterOpenVsReadingTheFile);
 BENCHMARK(BM_RenderingASecondVsSilence)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -45,7 +45,7 @@ void BM_PlayCueVsFopen_Missing(benchmark::State& state) { Compare(state, "missin
 BENCHMARK(BM_PlayCueVsFopen_Present);
 BENCHMARK(BM_PlayCueVsFopen_Missing);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -21,7 +21,8 @@ public:
 void BM_NewGame(benchmark::State& state)
 {
     CountingBoard board;
-    KnightGame game(board, [](const char*) {}, [] { return 2u; });  // start square 18
+    KnightGame game(
+        board, [](const char*) {}, [] { return 2u; });  // start square 18
     for (auto _ : state)
         game.NewGame();
     benchmark::DoNotOptimize(board.sink);
@@ -31,7 +32,8 @@ BENCHMARK(BM_NewGame);
 void BM_NewGameAndValidMove(benchmark::State& state)
 {
     CountingBoard board;
-    KnightGame game(board, [](const char*) {}, [] { return 2u; });
+    KnightGame game(
+        board, [](const char*) {}, [] { return 2u; });
     for (auto _ : state) {
         game.NewGame();
         game.b0Click(35);
@@ -44,7 +46,8 @@ BENCHMARK(BM_NewGameAndValidMove);
 void BM_WrongClick(benchmark::State& state)
 {
     CountingBoard board;
-    KnightGame game(board, [](const char*) {}, [] { return 2u; });
+    KnightGame game(
+        board, [](const char*) {}, [] { return 2u; });
     game.NewGame();
     for (auto _ : state)
         game.b0Click(19);

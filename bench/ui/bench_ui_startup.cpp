@@ -158,7 +158,7 @@ double Median(std::vector<double> values)
 
 // One sample of each kind, starting with a different kind each round.
 std::vector<Sample> OneRound(const std::vector<Kind>& kinds, int round, const std::vector<std::string>& extra,
-    const std::string& cuePipePath)
+                             const std::string& cuePipePath)
 {
     std::vector<Sample> samples(kinds.size());
     for (std::size_t k = 0; k < kinds.size(); ++k) {
@@ -180,7 +180,7 @@ std::string OwnFolder()
     return path.substr(0, path.rfind('/') + 1);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -228,20 +228,22 @@ int main(int argc, char** argv)
         if (k == 0)
             base = {{"paint", p}, {"cpu", c}, {"peak", m}};
         std::printf("  %-34s %9.1f %7.2f %10.1f %8.1f %+8.1f\n", kinds[k].name.c_str(), p, p / base["paint"], c, m,
-            m - base["peak"]);
+                    m - base["peak"]);
     }
 
     // The first cue, with the disk driver writing into a pipe.
     const std::string pipePath = (scratch / "cue.pipe").string();
     mkfifo(pipePath.c_str(), 0600);
     const std::vector<std::string> sound = {store, "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + pipePath,
-        "SDL_DISKAUDIODELAY=2"};
+                                            "SDL_DISKAUDIODELAY=2"};
     std::vector<Kind> cueKinds;
     for (const char* delay : {"0", "250"}) {
         cueKinds.push_back({std::string("game, sound module, cue at paint + ") + delay + " ms",
-            folder + "startup_main_window", {std::string("BENCH_CUE_DELAY_MS=") + delay}});
+                            folder + "startup_main_window",
+                            {std::string("BENCH_CUE_DELAY_MS=") + delay}});
         cueKinds.push_back({std::string("game, SDL linked in, cue at paint + ") + delay + " ms",
-            folder + "startup_main_window_sdl_linked", {std::string("BENCH_CUE_DELAY_MS=") + delay}});
+                            folder + "startup_main_window_sdl_linked",
+                            {std::string("BENCH_CUE_DELAY_MS=") + delay}});
     }
     const int cueRounds = std::max(1, rounds * 2 / 3);
     std::vector<std::vector<Sample>> cueSamples(cueKinds.size());
@@ -260,7 +262,7 @@ int main(int argc, char** argv)
             peak.push_back(s.settledPeakMb);
         }
         std::printf("  %-44s %12.1f %10.1f %14.1f\n", cueKinds[k].name.c_str(), Median(cue), Median(paint),
-            Median(peak));
+                    Median(peak));
     }
     std::filesystem::remove_all(scratch);
     return 0;

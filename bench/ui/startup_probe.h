@@ -39,7 +39,7 @@ inline long PeakKilobytes()
 inline void Report(const char* what)
 {
     std::printf("%s %lld %lld %ld\n", what, Nanoseconds(CLOCK_MONOTONIC),
-        Nanoseconds(CLOCK_PROCESS_CPUTIME_ID), PeakKilobytes());
+                Nanoseconds(CLOCK_PROCESS_CPUTIME_ID), PeakKilobytes());
     std::fflush(stdout);
 }
 
@@ -59,7 +59,8 @@ protected:
             return false;
         // The filter runs before the widget paints: report once the pass is done.
         QCoreApplication::instance()->removeEventFilter(this);
-        QMetaObject::invokeMethod(this, [this] { Painted(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { Painted(); }, Qt::QueuedConnection);
         return false;
     }
 
@@ -85,4 +86,4 @@ private:
     std::function<void()> playCue_;
 };
 
-} // namespace probe
+}  // namespace probe

@@ -97,12 +97,12 @@ std::vector<std::string> StoredValues(const QString& store)
     }
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db,
-        "SELECT data FROM registry_values WHERE path = 'SOFTWARE\\Marrowfield\\BRAMBLEROUTE' "
-        "AND name IN ('0','1','2','3','4','5','6','7') ORDER BY name",
-        -1, &statement, nullptr);
+                       "SELECT data FROM registry_values WHERE path = 'SOFTWARE\\Marrowfield\\BRAMBLEROUTE' "
+                       "AND name IN ('0','1','2','3','4','5','6','7') ORDER BY name",
+                       -1, &statement, nullptr);
     while (statement && sqlite3_step(statement) == SQLITE_ROW)
         values.emplace_back(static_cast<const char*>(sqlite3_column_blob(statement, 0)),
-            static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
+                            static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
     sqlite3_finalize(statement);
     sqlite3_close(db);
     return values;

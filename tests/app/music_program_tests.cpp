@@ -69,8 +69,7 @@ protected:
     static int VisibleWindows()
     {
         QProcess search;
-        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                    QStringLiteral("--name"), QStringLiteral(".*")});
+        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral(".*")});
         search.waitForFinished();
         return static_cast<int>(search.readAllStandardOutput().count('\n'));
     }

@@ -66,7 +66,10 @@ public:
             looks_.push_back(QImage(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name)))
                                  .convertToFormat(QImage::Format_RGB32));
     }
-    enum Look { Empty, Visited, Knight, Unknown };
+    enum Look { Empty,
+                Visited,
+                Knight,
+                Unknown };
     Look Of(const QImage& grabbed) const
     {
         Look best = Unknown;
@@ -140,8 +143,8 @@ protected:
         game.setProcessEnvironment(env);
         const QString frozen = QDateTime::fromSecsSinceEpoch(now, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         game.start(QStringLiteral("faketime"),
-            {QStringLiteral("--exclude-monotonic"), QStringLiteral("-f"), frozen,
-                qEnvironmentVariable("BRAMBLEROUTE_BINARY")});
+                   {QStringLiteral("--exclude-monotonic"), QStringLiteral("-f"), frozen,
+                    qEnvironmentVariable("BRAMBLEROUTE_BINARY")});
         ASSERT_TRUE(game.waitForStarted());
     }
 
@@ -194,7 +197,8 @@ protected:
         for (const QString& name : folder.entryList({QStringLiteral("sanitizer*")}, QDir::Files)) {
             QFile report(folder.filePath(name));
             report.open(QIODevice::ReadOnly);
-            ADD_FAILURE() << "sanitizer report from the game:\n" << report.readAll().toStdString();
+            ADD_FAILURE() << "sanitizer report from the game:\n"
+                          << report.readAll().toStdString();
         }
     }
 
@@ -203,6 +207,5 @@ protected:
     QProcess game;
     Looks looks;
 };
-
 
 }  // namespace wholeprogram

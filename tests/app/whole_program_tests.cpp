@@ -3,7 +3,6 @@
 
 using namespace wholeprogram;
 
-
 TEST_F(WholeProgram, KnightStartsFromTheClockMovesAndClosingSavesNothing)
 {
     HighScores table;
@@ -33,7 +32,8 @@ TEST_F(WholeProgram, KnightStartsFromTheClockMovesAndClosingSavesNothing)
     EXPECT_TRUE(WaitFor([&] {
         return looks.Of(GrabSquare(client, target)) == Looks::Knight
             && looks.Of(GrabSquare(client, knight)) == Looks::Visited;
-    })) << "the knight did not move from " << knight << " to " << target;
+    })) << "the knight did not move from "
+        << knight << " to " << target;
     SaveScreenshot(client, "moved.png");
 
     xdisplay::RequestClose(*window);

@@ -32,11 +32,12 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name)
 QString Name(xcb_connection_t* c, xcb_window_t window)
 {
     Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(c,
-        xcb_get_property(c, 0, window, Atom(c, "_NET_WM_NAME"), XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr), std::free);
+                                                                 xcb_get_property(c, 0, window, Atom(c, "_NET_WM_NAME"), XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr),
+                                          std::free);
     if (!reply || xcb_get_property_value_length(reply.get()) == 0)
         return {};
     return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply.get())),
-        xcb_get_property_value_length(reply.get()));
+                             xcb_get_property_value_length(reply.get()));
 }
 
 bool Viewable(xcb_connection_t* c, xcb_window_t window)
@@ -89,7 +90,8 @@ QRect Geometry(std::uint32_t window)
     Connection x;
     Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(x.c, xcb_get_geometry(x.c, window), nullptr), std::free);
     Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(x.c,
-        xcb_translate_coordinates(x.c, window, x.Root(), 0, 0), nullptr), std::free);
+                                                                                    xcb_translate_coordinates(x.c, window, x.Root(), 0, 0), nullptr),
+                                                    std::free);
     if (!geometry || !origin)
         return {};
     return {origin->dst_x, origin->dst_y, geometry->width, geometry->height};
@@ -99,10 +101,11 @@ QImage Grab(const QRect& area)
 {
     Connection x;
     Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(x.c,
-        xcb_get_image(x.c, XCB_IMAGE_FORMAT_Z_PIXMAP, x.Root(), static_cast<int16_t>(area.x()),
-            static_cast<int16_t>(area.y()), static_cast<uint16_t>(area.width()),
-            static_cast<uint16_t>(area.height()), ~0u),
-        nullptr), std::free);
+                                                           xcb_get_image(x.c, XCB_IMAGE_FORMAT_Z_PIXMAP, x.Root(), static_cast<int16_t>(area.x()),
+                                                                         static_cast<int16_t>(area.y()), static_cast<uint16_t>(area.width()),
+                                                                         static_cast<uint16_t>(area.height()), ~0u),
+                                                           nullptr),
+                                       std::free);
     if (!reply || reply->depth != 24)
         return {};
     // 24-bit depth comes as 32 bits a pixel, blue first: Qt's RGB32 on little-endian.

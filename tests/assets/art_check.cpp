@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <algorithm>
 #include <QPainter>
+#include <algorithm>
 #include <set>
 
 #include "card_art.h"
@@ -13,7 +13,8 @@
 
 namespace {
 
-QImage renderAlone(const QRect& rect, int scale, const std::function<void(QPainter&)>& draw) {
+QImage renderAlone(const QRect& rect, int scale, const std::function<void(QPainter&)>& draw)
+{
     QImage image(rect.size() * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -23,11 +24,13 @@ QImage renderAlone(const QRect& rect, int scale, const std::function<void(QPaint
     return image;
 }
 
-QRect scaled(const QRect& r, int scale) {
+QRect scaled(const QRect& r, int scale)
+{
     return {r.topLeft() * scale, r.size() * scale};
 }
 
-int brightness(QRgb c) {
+int brightness(QRgb c)
+{
     return qRed(c) + qGreen(c) + qBlue(c);
 }
 
@@ -37,7 +40,8 @@ struct TwinCase {
     std::function<void(QPainter&, bool)> draw;
 };
 
-std::vector<TwinCase> twinCases() {
+std::vector<TwinCase> twinCases()
+{
     std::vector<TwinCase> cases;
     for (const art::MenuButton& b : art::menuButtons())
         cases.push_back({"backdrop", b.rect, [b](QPainter& p, bool down) { art::drawMenuButton(p, b, down); }});
@@ -53,10 +57,10 @@ std::vector<TwinCase> twinCases() {
 }
 
 // The places the windows put their buttons; a twin drawn anywhere else would be seen.
-TEST(PressedTwins, SitWhereTheWindowsPlaceTheButtons) {
+TEST(PressedTwins, SitWhereTheWindowsPlaceTheButtons)
+{
     const std::vector<std::pair<QString, QRect>> menu{
-        {"new", {60, 124, 140, 42}},  {"music", {60, 168, 140, 42}}, {"fame", {59, 216, 140, 42}},
-        {"rules", {60, 261, 140, 42}}, {"about", {62, 309, 136, 38}}, {"quit", {62, 355, 136, 38}}};
+        {"new", {60, 124, 140, 42}}, {"music", {60, 168, 140, 42}}, {"fame", {59, 216, 140, 42}}, {"rules", {60, 261, 140, 42}}, {"about", {62, 309, 136, 38}}, {"quit", {62, 355, 136, 38}}};
     ASSERT_EQ(art::menuButtons().size(), menu.size());
     for (size_t i = 0; i < menu.size(); ++i) {
         EXPECT_EQ(art::menuButtons()[i].name, menu[i].first);
@@ -69,11 +73,11 @@ TEST(PressedTwins, SitWhereTheWindowsPlaceTheButtons) {
 }
 
 // Hiding a button must show its pressed look, pixel for pixel in its place, at both scales.
-TEST(PressedTwins, LieInTheBackdropExactlyUnderTheirButtons) {
+TEST(PressedTwins, LieInTheBackdropExactlyUnderTheirButtons)
+{
     for (int scale : {1, 2}) {
         for (const TwinCase& c : twinCases()) {
-            SCOPED_TRACE(std::string(c.back) + " scale " + std::to_string(scale) + " at " +
-                         std::to_string(c.rect.x()) + "," + std::to_string(c.rect.y()));
+            SCOPED_TRACE(std::string(c.back) + " scale " + std::to_string(scale) + " at " + std::to_string(c.rect.x()) + "," + std::to_string(c.rect.y()));
             const QImage back = art::render(art::pictureByName(c.back), scale);
             const QImage under = back.copy(scaled(c.rect, scale));
             const QImage pressed = renderAlone(c.rect, scale, [&](QPainter& p) { c.draw(p, true); });
@@ -89,7 +93,8 @@ TEST(PressedTwins, LieInTheBackdropExactlyUnderTheirButtons) {
 }
 
 // The pictures the window shows must be the raised look of the same button.
-TEST(PressedTwins, ButtonPicturesAreTheRaisedLook) {
+TEST(PressedTwins, ButtonPicturesAreTheRaisedLook)
+{
     for (const art::MenuButton& b : art::menuButtons()) {
         if (b.name == QLatin1String("music"))
             continue;
@@ -100,7 +105,8 @@ TEST(PressedTwins, ButtonPicturesAreTheRaisedLook) {
 }
 
 // The Music pictures carry an angle, the twin none; the label must sit where the twin's does.
-TEST(PressedTwins, MusicAnglesLeaveTheLabelWhereTheTwinHasIt) {
+TEST(PressedTwins, MusicAnglesLeaveTheLabelWhereTheTwinHasIt)
+{
     const art::MenuButton plain = art::menuButtons()[1];
     ASSERT_EQ(plain.name, QStringLiteral("music"));
     const QImage noAngle = renderAlone(plain.rect, 1, [&](QPainter& p) { art::drawMenuButton(p, plain, false); });
@@ -113,7 +119,8 @@ TEST(PressedTwins, MusicAnglesLeaveTheLabelWhereTheTwinHasIt) {
     EXPECT_FALSE(art::render(art::pictureByName("music_out"), 1) == art::render(art::pictureByName("music_in"), 1));
 }
 
-TEST(Backdrop, HasABlueCellUnderEverySquareAndDarkGapsBetween) {
+TEST(Backdrop, HasABlueCellUnderEverySquareAndDarkGapsBetween)
+{
     const QImage back = art::render(art::pictureByName("backdrop"), 1);
     for (int i = 0; i < 64; ++i) {
         const QRect r = art::boardSquareRect(i);
@@ -125,7 +132,8 @@ TEST(Backdrop, HasABlueCellUnderEverySquareAndDarkGapsBetween) {
     EXPECT_EQ(art::boardSquareRect(63), QRect(590, 363, 42, 38));
 }
 
-TEST(Backdrop, InfoAreaIsPlainForTheRunTimeText) {
+TEST(Backdrop, InfoAreaIsPlainForTheRunTimeText)
+{
     const QImage back = art::render(art::pictureByName("backdrop"), 1);
     const QRgb first = back.pixel(art::kInfoArea.topLeft());
     for (int y = art::kInfoArea.top(); y <= art::kInfoArea.bottom(); ++y)
@@ -133,7 +141,8 @@ TEST(Backdrop, InfoAreaIsPlainForTheRunTimeText) {
             ASSERT_EQ(back.pixel(x, y), first) << x << "," << y;
 }
 
-TEST(Backdrop, LogosFillTheirHoverAreas) {
+TEST(Backdrop, LogosFillTheirHoverAreas)
+{
     const QImage back = art::render(art::pictureByName("backdrop"), 1);
     for (const QRect& logo : {art::kMakerLogo, art::kPublisherLogo}) {
         std::set<QRgb> colours;
@@ -144,7 +153,8 @@ TEST(Backdrop, LogosFillTheirHoverAreas) {
     }
 }
 
-TEST(ScoreWindows, FameListInsideIsBlackAndFramed) {
+TEST(ScoreWindows, FameListInsideIsBlackAndFramed)
+{
     const QImage fame = art::render(art::pictureByName("fame_back"), 1);
     const QRect in = art::kFameListInside;
     EXPECT_EQ(in.bottomRight(), QPoint(285, 201));
@@ -155,7 +165,8 @@ TEST(ScoreWindows, FameListInsideIsBlackAndFramed) {
         EXPECT_NE(fame.pixel(outside), qRgb(0, 0, 0)) << outside.x() << "," << outside.y();
 }
 
-TEST(ScoreWindows, NameFieldFrameHugsTheEditField) {
+TEST(ScoreWindows, NameFieldFrameHugsTheEditField)
+{
     const QImage name = art::render(art::pictureByName("name_back"), 1);
     const QRect field = art::kNameField;
     EXPECT_EQ(name.pixel(field.topLeft()), qRgb(192, 192, 192));
@@ -172,7 +183,8 @@ struct SquareCase {
     bool raised;
 };
 
-TEST(Squares, EdgesAndShadingFollowTheirLook) {
+TEST(Squares, EdgesAndShadingFollowTheirLook)
+{
     const SquareCase cases[] = {
         {"square_empty", qRgb(255, 255, 255), qRgb(128, 128, 128), true},
         {"square_spare", qRgb(255, 255, 255), qRgb(128, 128, 128), true},
@@ -192,18 +204,19 @@ TEST(Squares, EdgesAndShadingFollowTheirLook) {
     }
 }
 
-TEST(Squares, KnightHeadsAreGoldAndGrey) {
+TEST(Squares, KnightHeadsAreGoldAndGrey)
+{
     const QRgb gold = art::render(art::pictureByName("square_knight"), 1).pixel(24, 24);
     EXPECT_GT(qRed(gold), 150);
     EXPECT_GT(qRed(gold), qBlue(gold) + 80);
     const QRgb grey = art::render(art::pictureByName("square_spare"), 1).pixel(24, 24);
     EXPECT_LT(std::abs(qRed(grey) - qBlue(grey)), 20);
-    EXPECT_FALSE(art::render(art::pictureByName("square_empty"), 1) ==
-                 art::render(art::pictureByName("square_spare"), 1));
+    EXPECT_FALSE(art::render(art::pictureByName("square_empty"), 1) == art::render(art::pictureByName("square_spare"), 1));
 }
 
 // The player bar's buttons: colour says a button can be pressed, grey that it cannot.
-TEST(PlayerBar, EnabledPicturesAreColouredAndDisabledOnesGrey) {
+TEST(PlayerBar, EnabledPicturesAreColouredAndDisabledOnesGrey)
+{
     for (const char* name : {"bar_play", "bar_pause", "bar_stop"}) {
         for (bool enabled : {true, false}) {
             const QString picture = QLatin1String(name) + (enabled ? "" : "_off");

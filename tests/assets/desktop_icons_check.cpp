@@ -11,22 +11,25 @@
 
 namespace {
 
-QString iconPath(const QTemporaryDir& dir, const QString& sizeName, const char* ext) {
+QString iconPath(const QTemporaryDir& dir, const QString& sizeName, const char* ext)
+{
     return dir.filePath(sizeName + QStringLiteral("/apps/") + art::kDesktopIconName + QLatin1String(ext));
 }
 
-double meanChannelDifference(const QImage& a, const QImage& b) {
+double meanChannelDifference(const QImage& a, const QImage& b)
+{
     double sum = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
             sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q))
-                 + std::abs(qAlpha(p) - qAlpha(q));
+                + std::abs(qAlpha(p) - qAlpha(q));
         }
     return sum / (4.0 * a.width() * a.height());
 }
 
-TEST(DesktopIcons, EverySizeIsThereAtItsSizeWithTheKnightOnIt) {
+TEST(DesktopIcons, EverySizeIsThereAtItsSizeWithTheKnightOnIt)
+{
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     art::writeDesktopIcons(QDir(dir.path()));
@@ -45,14 +48,14 @@ TEST(DesktopIcons, EverySizeIsThereAtItsSizeWithTheKnightOnIt) {
     }
 }
 
-TEST(DesktopIcons, ScalableIconDrawsTheSameKnight) {
+TEST(DesktopIcons, ScalableIconDrawsTheSameKnight)
+{
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     art::writeDesktopIcons(QDir(dir.path()));
     QSvgRenderer svg(iconPath(dir, QStringLiteral("scalable"), ".svg"));
     ASSERT_TRUE(svg.isValid());
-    const QImage pixels =
-        QImage(iconPath(dir, QStringLiteral("256x256"), ".png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage pixels = QImage(iconPath(dir, QStringLiteral("256x256"), ".png")).convertToFormat(QImage::Format_ARGB32);
     QImage rendered(256, 256, QImage::Format_ARGB32_Premultiplied);
     rendered.fill(Qt::transparent);
     QPainter p(&rendered);

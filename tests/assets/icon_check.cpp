@@ -40,8 +40,7 @@ TEST(KnightIcon, IsNotNullAndListsTheSizesOfItsFiles)
 
 TEST(KnightIcon, GivesThePicturesAndSizesOfAnIconReadAtOnce)
 {
-    const QSize asked[] = {{16, 16}, {20, 20}, {32, 32}, {33, 33}, {48, 24}, {64, 64},
-                           {100, 100}, {128, 128}, {256, 256}, {300, 300}, {1, 1}};
+    const QSize asked[] = {{16, 16}, {20, 20}, {32, 32}, {33, 33}, {48, 24}, {64, 64}, {100, 100}, {128, 128}, {256, 256}, {300, 300}, {1, 1}};
     for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
         const QIcon lazy = brambleroute::knightIcon();
         const QIcon eager = EagerKnightIcon();

@@ -14,7 +14,8 @@
 
 namespace {
 
-QString resourcePath(const art::PictureEntry& entry, int scale) {
+QString resourcePath(const art::PictureEntry& entry, int scale)
+{
     return QStringLiteral(":/pictures/") + art::fileName(entry, scale);
 }
 
@@ -24,7 +25,8 @@ struct JpegHeader {
     bool ok = false;
 };
 
-JpegHeader readJpegHeader(const QByteArray& bytes) {
+JpegHeader readJpegHeader(const QByteArray& bytes)
+{
     JpegHeader h;
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
@@ -41,7 +43,8 @@ JpegHeader readJpegHeader(const QByteArray& bytes) {
 }
 
 // Every picture the generator knows is compiled in, at its size, and at twice it for @2x.
-TEST(Resources, EveryPngLoadsAtItsSizeAndTwice) {
+TEST(Resources, EveryPngLoadsAtItsSizeAndTwice)
+{
     int checked = 0;
     for (const art::PictureEntry& entry : art::catalogue()) {
         if (entry.kind != art::FileKind::Png)
@@ -63,7 +66,8 @@ TEST(Resources, EveryPngLoadsAtItsSizeAndTwice) {
 }
 
 // An upscaled 1x picture would be blurry or blocky on HiDPI screens; the 2x ones are drawn anew.
-TEST(Resources, HiDpiPicturesAreDrawnNotEnlarged) {
+TEST(Resources, HiDpiPicturesAreDrawnNotEnlarged)
+{
     for (const char* name : {"new", "square_knight", "card_rules", "ok", "note", "bar_play", "bar_stop_off"}) {
         const art::PictureEntry& entry = art::pictureByName(name);
         const QImage one = QImage(resourcePath(entry, 1)).convertToFormat(QImage::Format_ARGB32);
@@ -75,7 +79,8 @@ TEST(Resources, HiDpiPicturesAreDrawnNotEnlarged) {
     }
 }
 
-TEST(Resources, BackdropIsBaselineRgbJpegAtBothScales) {
+TEST(Resources, BackdropIsBaselineRgbJpegAtBothScales)
+{
     for (int scale : {1, 2}) {
         QFile f(resourcePath(art::pictureByName("backdrop"), scale));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << scale;
@@ -89,7 +94,8 @@ TEST(Resources, BackdropIsBaselineRgbJpegAtBothScales) {
     }
 }
 
-TEST(Resources, KnightIconHasEveryDesktopSize) {
+TEST(Resources, KnightIconHasEveryDesktopSize)
+{
     const QIcon icon = brambleroute::knightIcon();
     const QList<QSize> sizes = icon.availableSizes();
     for (int side : {16, 32, 48, 64, 128, 256})
@@ -101,7 +107,8 @@ TEST(Resources, KnightIconHasEveryDesktopSize) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -39,11 +39,12 @@ struct AlertLog {
 
 std::string GoodWave() { return fixture::WaveBytes(fixture::Signal(4410, 5), 44100, 1); }
 
-enum class Where { Caller, Worker };
+enum class Where { Caller,
+                   Worker };
 
 struct BadCue {
     const char* what;
-    const char* name;                // what PlayCue is given
+    const char* name;  // what PlayCue is given
     const char* fileName = nullptr;  // what lies in the folder, if anything
     std::string content = {};
     Where alertOn = Where::Worker;
@@ -190,4 +191,4 @@ TEST(GlobalCues, AlertUntilShutDownThenNothing)
     EXPECT_EQ(log.Count(), 1u);
 }
 
-} // namespace
+}  // namespace

@@ -57,14 +57,14 @@ TEST(DecodeCue, LengthRoundsUpToWholeDeviceFrames)
     } cases[] = {
         {48000, 1, 12000, 11025},  // whole frames: a quarter second
         {22050, 2, 5000, 10000},
-        {48000, 1, 1001, 920},     // 919.66875 frames at the device rate
-        {48000, 2, 1000, 919},     // 918.75
-        {8000, 1, 1001, 5519},     // 5518.0125
+        {48000, 1, 1001, 920},  // 919.66875 frames at the device rate
+        {48000, 2, 1000, 919},  // 918.75
+        {8000, 1, 1001, 5519},  // 5518.0125
         {22050, 1, 1001, 2002},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.frames) + " frames at " + std::to_string(c.rate) + " Hz, "
-            + std::to_string(c.channels) + " ch");
+                     + std::to_string(c.channels) + " ch");
         const auto decoded = audio::DecodeCue(
             Bytes(fixture::WaveBytes(fixture::Signal(c.frames * c.channels, 4), c.rate, c.channels)));
         ASSERT_TRUE(decoded);
@@ -115,4 +115,4 @@ TEST(ReadWholeFile, ReadsEverythingAndFailsOnAFolder)
     std::fclose(folder);
 }
 
-} // namespace
+}  // namespace

@@ -61,7 +61,7 @@ int HeldUp(const char* cue)
     return stuck.entered.load() ? 3 : 4;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -70,7 +70,7 @@ private:
 FakeOutput output;
 std::string lastLog;
 
-} // namespace
+}  // namespace
 
 extern "C" __attribute__((visibility("default"))) audio::SoundOutput* brambleroute_sound_output_2()
 {

@@ -34,7 +34,8 @@ TEST(GameCues, EveryCueOfAGameReachesTheDevice)
     audio::AudioEngine engine;
     testsupport::NoBoard board;
     const std::uint32_t now = testsupport::ClockForStartSquare(SquareIndex(2, 3));
-    KnightGame game(board, [&](const char* name) { engine.PlayCue(name); }, [now] { return now; });
+    KnightGame game(
+        board, [&](const char* name) { engine.PlayCue(name); }, [now] { return now; });
     int gameOvers = 0;
     game.SetGameOver([&] {
         ++gameOvers;

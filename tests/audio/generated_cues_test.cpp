@@ -36,7 +36,7 @@ TEST(GeneratedCues, ArePlainShortPcmWavesThatStartAndEndQuietly)
         EXPECT_EQ(bytes.substr(0, 4), "RIFF");
         EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
         EXPECT_EQ(Le(bytes, 4, 4), bytes.size() - 8);
-        EXPECT_EQ(Le(bytes, 20, 2), 1u);   // PCM
+        EXPECT_EQ(Le(bytes, 20, 2), 1u);  // PCM
         EXPECT_EQ(Le(bytes, 34, 2), 16u);  // bits
         const std::uint32_t rate = Le(bytes, 24, 4);
         const std::uint32_t frameBytes = Le(bytes, 32, 2);
@@ -75,4 +75,4 @@ TEST(GeneratedCues, TheGeneratorFailsOnAFolderItCannotWrite)
     EXPECT_NE(std::system(command.c_str()), 0);
 }
 
-} // namespace
+}  // namespace

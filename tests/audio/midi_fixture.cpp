@@ -5,7 +5,7 @@ namespace fixture {
 namespace {
 
 constexpr int kSlowTempo = 1'000'000;  // microseconds a quarter: 60 a minute
-constexpr int kQuickTempo = 500'000;   // 120 a minute
+constexpr int kQuickTempo = 500'000;  // 120 a minute
 
 void PutBe(std::string& out, std::uint32_t value, int bytes)
 {
@@ -68,7 +68,7 @@ std::vector<MidiEvent> Part(int channel, int program, int base, std::initializer
     return track;
 }
 
-} // namespace
+}  // namespace
 
 std::string MidiFile(const std::vector<std::vector<MidiEvent>>& tracks)
 {
@@ -105,8 +105,7 @@ Piece TempoChangePiece()
 
 Piece TypicalPiece(int bars)
 {
-    const auto bytes = MidiFile({{Tempo(0, kQuickTempo)}, Part(0, 0, 60, {0, 4, 7}, 1, bars),
-        Part(1, 40, 72, {0}, 2, bars), Part(2, 33, 36, {0}, 1, bars), Part(9, -1, 0, {36, 42}, 2, bars)});
+    const auto bytes = MidiFile({{Tempo(0, kQuickTempo)}, Part(0, 0, 60, {0, 4, 7}, 1, bars), Part(1, 40, 72, {0}, 2, bars), Part(2, 33, 36, {0}, 1, bars), Part(9, -1, 0, {36, 42}, 2, bars)});
     return {bytes, bars * 4 * kDivision, bars * 2.0};
 }
 
@@ -128,4 +127,4 @@ std::string TextFile()
     return "These are not the notes you are looking for.\nJust a text file with a .mid name.\n";
 }
 
-} // namespace fixture
+}  // namespace fixture

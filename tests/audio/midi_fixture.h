@@ -24,7 +24,7 @@ std::string MidiFile(const std::vector<std::vector<MidiEvent>>& tracks);
 // between notes, with its tempo map and when its last event sounds.
 struct Piece {
     std::string bytes;
-    int ticks;       // of the last event
+    int ticks;  // of the last event
     double seconds;  // of the last event
     // Ticks per second at the start.
     double TicksPerSecond() const { return kDivision * 2.0; }
@@ -45,4 +45,4 @@ std::string BadHeader();
 std::string CutInsideTrack();
 std::string TextFile();
 
-} // namespace fixture
+}  // namespace fixture

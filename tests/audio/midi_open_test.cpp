@@ -31,7 +31,9 @@ std::string OpenError(audio::MidiPlayer& player, const std::string& path)
 }
 
 struct BrokenFile {
-    enum Kind { Written, Missing, Folder };
+    enum Kind { Written,
+                Missing,
+                Folder };
     const char* name;
     std::string bytes;
     const char* text;
@@ -40,7 +42,7 @@ struct BrokenFile {
 
 void PrintTo(const BrokenFile& file, std::ostream* out) { *out << file.name; }
 
-class BrokenFiles : public MusicTest, public ::testing::WithParamInterface<BrokenFile> {};
+class BrokenFiles : public MusicTest, public ::testing::WithParamInterface<BrokenFile> { };
 
 // Each after a piece was open and playing: the failure closes that one too.
 TEST_P(BrokenFiles, FailOpenWithTheSynthesiserTextAndLeaveThePlayerClosed)
@@ -69,13 +71,13 @@ TEST_P(BrokenFiles, FailOpenWithTheSynthesiserTextAndLeaveThePlayerClosed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Midi, BrokenFiles,
-    ::testing::Values(BrokenFile{"BadHeader", fixture::BadHeader(), "Doesn't look like a MIDI file: invalid MThd header"},
-        BrokenFile{"CutInsideTrack", fixture::CutInsideTrack(), "Unexpected end of file"},
-        BrokenFile{"Empty", "", "Unknown error code"},
-        BrokenFile{"TextFile", fixture::TextFile(), "Doesn't look like a MIDI file: invalid MThd header"},
-        BrokenFile{"Missing", "", "Couldn't open the MIDI file", BrokenFile::Missing},
-        BrokenFile{"Folder", "", "Couldn't open the MIDI file", BrokenFile::Folder}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(BrokenFile{"BadHeader", fixture::BadHeader(), "Doesn't look like a MIDI file: invalid MThd header"},
+                                           BrokenFile{"CutInsideTrack", fixture::CutInsideTrack(), "Unexpected end of file"},
+                                           BrokenFile{"Empty", "", "Unknown error code"},
+                                           BrokenFile{"TextFile", fixture::TextFile(), "Doesn't look like a MIDI file: invalid MThd header"},
+                                           BrokenFile{"Missing", "", "Couldn't open the MIDI file", BrokenFile::Missing},
+                                           BrokenFile{"Folder", "", "Couldn't open the MIDI file", BrokenFile::Folder}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MusicTest, NothingOfTheSynthesiserIsLoadedBeforeTheFirstOpen)
 {
@@ -172,7 +174,7 @@ TEST_F(MusicTest, TheModuleIsLookedForNextToTheProgram)
 {
     audio::SetMidiModulePath("");
     EXPECT_EQ(audio::MidiModulePath(),
-        (std::filesystem::canonical("/proc/self/exe").parent_path() / "brambleroute_midi.so").string());
+              (std::filesystem::canonical("/proc/self/exe").parent_path() / "brambleroute_midi.so").string());
 }
 
-} // namespace
+}  // namespace

@@ -138,7 +138,7 @@ struct TimedPiece {
 
 void PrintTo(const TimedPiece& piece, std::ostream* out) { *out << piece.name; }
 
-class TheEnd : public MusicTest, public ::testing::WithParamInterface<TimedPiece> {};
+class TheEnd : public MusicTest, public ::testing::WithParamInterface<TimedPiece> { };
 
 TEST_P(TheEnd, IsNoticedWithinATenthOfASecondAndPlayThenStartsAtTheTop)
 {
@@ -168,8 +168,8 @@ TEST_P(TheEnd, IsNoticedWithinATenthOfASecondAndPlayThenStartsAtTheTop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Midi, TheEnd,
-    ::testing::Values(TimedPiece{"Notes", fixture::NotesPiece(3)}, TimedPiece{"TempoChange", fixture::TempoChangePiece()}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(TimedPiece{"Notes", fixture::NotesPiece(3)}, TimedPiece{"TempoChange", fixture::TempoChangePiece()}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MusicTest, ACueDuringTheMusicLeavesTheMusicSamplesAsTheyWere)
 {
@@ -239,4 +239,4 @@ TEST_F(MusicTest, CloseStopsTheMusicAtOnce)
     EXPECT_EQ(NextSound(capture, start + 2 * (rendered + kBuffer)), capture.size());
 }
 
-} // namespace
+}  // namespace

@@ -10,7 +10,7 @@ namespace {
 // Adds a constant to every sample; counts the frames it was asked for.
 class Constant : public audio::SoundSource {
 public:
-    explicit Constant(float value, bool sounding = true) : value_(value), sounding_(sounding) {}
+    explicit Constant(float value, bool sounding = true) : value_(value), sounding_(sounding) { }
     bool MixInto(float* out, int frames) override
     {
         for (int i = 0; i < frames * audio::kDeviceChannels; ++i)
@@ -40,7 +40,7 @@ TEST(Mixer, SumsSourcesAndClipsTheSum)
         float a, b, expected;
     };
     for (const Case c : {Case{0.25f, 0.5f, 0.75f}, Case{0.75f, 0.5f, 1.0f}, Case{-0.75f, -0.5f, -1.0f},
-             Case{0.9f, -0.4f, 0.5f}}) {
+                         Case{0.9f, -0.4f, 0.5f}}) {
         Constant a(c.a), b(c.b);
         audio::Mixer mixer;
         mixer.Add(&a);
@@ -131,4 +131,4 @@ TEST_F(CueSourceTest, ANewerTicketSilencesItAtTheNextCallback)
     EXPECT_FLOAT_EQ(Mix(1)[0], 0.3f);
 }
 
-} // namespace
+}  // namespace

@@ -33,7 +33,7 @@ bool PlayAWhile(audio::MidiPlayer& player, const std::string& file)
     return player.RenderedFrames() >= 20000;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

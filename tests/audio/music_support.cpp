@@ -65,4 +65,4 @@ std::vector<float> RenderAlone(const std::string& bytes, std::uint64_t frames)
     return out;
 }
 
-} // namespace fixture
+}  // namespace fixture

@@ -44,4 +44,4 @@ protected:
 // `frames` frames from its start.
 std::vector<float> RenderAlone(const std::string& bytes, std::uint64_t frames);
 
-} // namespace fixture
+}  // namespace fixture

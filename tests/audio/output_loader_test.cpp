@@ -223,4 +223,4 @@ TEST_F(LoaderTest, TheSoundModulePlaysACueAskedForBeforeItWasLoaded)
     loader.Shutdown();
 }
 
-} // namespace
+}  // namespace

@@ -122,7 +122,7 @@ TEST_F(Playback, TheOutputLeavesTheProcessSignalsAlone)
     ASSERT_TRUE(engine.WaitUntilSettled(kPatience));
     ASSERT_EQ(engine.Status(), audio::OutputStatus::Open);
     for (int signal : {SIGINT, SIGTERM}) {
-        struct sigaction current {};
+        struct sigaction current { };
         sigaction(signal, nullptr, &current);
         EXPECT_EQ(current.sa_handler, SIG_DFL) << "signal " << signal;
     }
@@ -188,7 +188,7 @@ TEST_F(Playback, AnotherSourceKeepsSoundingUnchangedWhileCuesComeAndGo)
         capture[i] -= (i - begin) % 2 ? -Sawtooth::At(frame) : Sawtooth::At(frame);
     }
     const std::vector<float> cues(capture.begin() + static_cast<std::ptrdiff_t>(begin),
-        capture.begin() + static_cast<std::ptrdiff_t>(end));
+                                  capture.begin() + static_cast<std::ptrdiff_t>(end));
     const std::size_t start = NextSound(cues, 0, 1e-5f);
     ASSERT_LT(start, cues.size()) << "no cue was heard over the music";
     const std::size_t heard = MatchLength(cues, start, first);
@@ -201,4 +201,4 @@ TEST_F(Playback, AnotherSourceKeepsSoundingUnchangedWhileCuesComeAndGo)
     EXPECT_GT(cues.size() - (next + second.size()), audio::kDeviceRate / 10 * audio::kDeviceChannels);
 }
 
-} // namespace
+}  // namespace

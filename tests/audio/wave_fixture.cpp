@@ -1,8 +1,8 @@
 #include "wave_fixture.h"
 
 #include <cmath>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -18,7 +18,7 @@ void PutLe(std::string& out, std::uint32_t value, int bytes)
         out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
 }
 
-} // namespace
+}  // namespace
 
 TempDir::TempDir()
 {
@@ -112,7 +112,7 @@ std::size_t NextSound(const std::vector<float>& capture, std::size_t from, float
 }
 
 std::size_t MatchLength(const std::vector<float>& capture, std::size_t at, const std::vector<float>& expected,
-    float tolerance)
+                        float tolerance)
 {
     std::size_t n = 0;
     while (at + n < capture.size() && n < expected.size() && std::fabs(capture[at + n] - expected[n]) <= tolerance)
@@ -120,4 +120,4 @@ std::size_t MatchLength(const std::vector<float>& capture, std::size_t at, const
     return n;
 }
 
-} // namespace fixture
+}  // namespace fixture

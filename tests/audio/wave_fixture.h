@@ -27,7 +27,7 @@ private:
 // Restores the current directory when it goes out of scope.
 class KeepCurrentDir {
 public:
-    KeepCurrentDir() : saved_(std::filesystem::current_path()) {}
+    KeepCurrentDir() : saved_(std::filesystem::current_path()) { }
     ~KeepCurrentDir() { std::filesystem::current_path(saved_); }
 
 private:
@@ -55,6 +55,6 @@ std::vector<float> ReadCapture(const std::string& path);
 std::size_t NextSound(const std::vector<float>& capture, std::size_t from, float tolerance = 1e-6f);
 // How many samples from `at` on match `expected` from its start.
 std::size_t MatchLength(const std::vector<float>& capture, std::size_t at, const std::vector<float>& expected,
-    float tolerance = 1e-5f);
+                        float tolerance = 1e-5f);
 
-} // namespace fixture
+}  // namespace fixture

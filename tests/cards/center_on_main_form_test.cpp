@@ -36,7 +36,7 @@ std::string CaseName(const testing::TestParamInfo<Placement>& info)
     return name;
 }
 
-class CenteredPositionTest : public testing::TestWithParam<Placement> {};
+class CenteredPositionTest : public testing::TestWithParam<Placement> { };
 
 TEST_P(CenteredPositionTest, PlacesTheWindow)
 {
@@ -75,4 +75,4 @@ INSTANTIATE_TEST_SUITE_P(
                   QPoint(518, 496)}),
     CaseName);
 
-} // namespace
+}  // namespace

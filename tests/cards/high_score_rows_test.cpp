@@ -21,7 +21,7 @@ TEST(HighScoreRows, KeepsPlaceOrderAndShowsScoresInDecimal)
     HighScores table;
     table.Names[0] = "Ann";
     table.Scores[0] = 64;
-    table.Scores[1] = 12; // no name
+    table.Scores[1] = 12;  // no name
     table.Names[6] = "A]b";
     table.Scores[6] = -5;
     table.Names[7] = "Zoë";
@@ -52,4 +52,4 @@ TEST(WithoutNameStoppers, TakesOutEveryLeftBracket)
     EXPECT_EQ(WithoutNameStoppers("[[["), "");
 }
 
-} // namespace
+}  // namespace

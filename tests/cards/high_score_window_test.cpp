@@ -17,7 +17,7 @@ QStringList Column(const QTreeWidget* list, int column)
     return texts;
 }
 
-} // namespace
+}  // namespace
 
 class HighScoreWindowTest : public QObject {
     Q_OBJECT

@@ -15,7 +15,7 @@ void TypeText(QWindow* window, const char* text)
         QTest::keyClick(window, *c);
 }
 
-} // namespace
+}  // namespace
 
 class NameEntryWindowTest : public QObject {
     Q_OBJECT

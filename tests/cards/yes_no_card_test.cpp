@@ -6,9 +6,14 @@
 
 namespace {
 
-enum class Act { Key, ClickYes, ClickNo, RightClickYes, DragOffYes, DragOffNo };
+enum class Act { Key,
+                 ClickYes,
+                 ClickNo,
+                 RightClickYes,
+                 DragOffYes,
+                 DragOffNo };
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(Act)
 
@@ -45,7 +50,7 @@ private slots:
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::addColumn<int>("previous");
-        QTest::addColumn<int>("expected"); // -2: the previous answer stays
+        QTest::addColumn<int>("expected");  // -2: the previous answer stays
 
         struct Case {
             const char* name;

@@ -11,7 +11,8 @@ namespace {
 
 struct Game {
     explicit Game(std::uint32_t now)
-        : clock(now), rules(board, [this](const char* name) { board.PlayCue(name); }, [this] { return clock; })
+        : clock(now), rules(
+                          board, [this](const char* name) { board.PlayCue(name); }, [this] { return clock; })
     {
         rules.SetGameOver([this] {
             ++gameOvers;
@@ -20,7 +21,7 @@ struct Game {
         rules.NewGame();
         board.calls.clear();
     }
-    Game(int x, int y) : Game(testsupport::ClockForStartSquare(SquareIndex(x, y))) {}
+    Game(int x, int y) : Game(testsupport::ClockForStartSquare(SquareIndex(x, y))) { }
 
     void Click(int x, int y) { rules.b0Click(SquareIndex(x, y)); }
     const GameState& state() const { return rules.State(); }
@@ -111,9 +112,15 @@ TEST(Move, BoardCallsComeInTheirOrder)
     game.Click(5, 4);  // index 28
     const std::vector<std::string> expected = {
         "cue Clk.wav",
-        "look 18 visited", "hint 18 off", "enabled 18 off",
-        "look 28 knight", "hint 28 on", "menu 18",
-        "look 28 knight", "hint 28 on", "menu 18",
+        "look 18 visited",
+        "hint 18 off",
+        "enabled 18 off",
+        "look 28 knight",
+        "hint 28 on",
+        "menu 18",
+        "look 28 knight",
+        "hint 28 on",
+        "menu 18",
         "score 2",
     };
     EXPECT_EQ(game.board.calls, expected);
@@ -130,14 +137,22 @@ TEST(Move, ClickDistancesDecideTheMove)
         int fromX, fromY, toX, toY;
         bool moves;
     } cases[] = {
-        {4, 4, 5, 6, true}, {4, 4, 3, 6, true}, {4, 4, 5, 2, true}, {4, 4, 3, 2, true},
-        {4, 4, 6, 5, true}, {4, 4, 2, 5, true}, {4, 4, 6, 3, true}, {4, 4, 2, 3, true},
-        {4, 4, 4, 4, false},  // the knight's own square
-        {4, 4, 5, 5, false}, {4, 4, 4, 6, false}, {4, 4, 6, 6, false}, {4, 4, 7, 5, false},
-        {4, 4, 4, 5, false}, {4, 4, 8, 8, false},
-        {1, 1, 2, 3, true}, {1, 1, 3, 2, true}, {1, 1, 2, 2, false},  // corner
-        {8, 8, 7, 6, true}, {8, 8, 6, 7, true}, {8, 1, 6, 2, true},   // other corners
-        {1, 5, 3, 4, true}, {1, 5, 2, 7, true}, {8, 4, 1, 5, false},  // edges: no wrap-around
+        {4, 4, 5, 6, true}, {4, 4, 3, 6, true}, {4, 4, 5, 2, true}, {4, 4, 3, 2, true}, {4, 4, 6, 5, true}, {4, 4, 2, 5, true}, {4, 4, 6, 3, true}, {4, 4, 2, 3, true}, {4, 4, 4, 4, false},  // the knight's own square
+        {4, 4, 5, 5, false},
+        {4, 4, 4, 6, false},
+        {4, 4, 6, 6, false},
+        {4, 4, 7, 5, false},
+        {4, 4, 4, 5, false},
+        {4, 4, 8, 8, false},
+        {1, 1, 2, 3, true},
+        {1, 1, 3, 2, true},
+        {1, 1, 2, 2, false},  // corner
+        {8, 8, 7, 6, true},
+        {8, 8, 6, 7, true},
+        {8, 1, 6, 2, true},  // other corners
+        {1, 5, 3, 4, true},
+        {1, 5, 2, 7, true},
+        {8, 4, 1, 5, false},  // edges: no wrap-around
     };
     for (const auto& c : cases) {
         Game game(c.fromX, c.fromY);

@@ -52,9 +52,12 @@ public:
     static const char* LookName(SquareLook look)
     {
         switch (look) {
-        case SquareLook::EmptyLook: return "empty";
-        case SquareLook::VisitedLook: return "visited";
-        case SquareLook::KnightLook: return "knight";
+        case SquareLook::EmptyLook:
+            return "empty";
+        case SquareLook::VisitedLook:
+            return "visited";
+        case SquareLook::KnightLook:
+            return "knight";
         }
         return "?";
     }

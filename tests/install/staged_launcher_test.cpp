@@ -58,7 +58,7 @@ std::size_t CueStart(const std::vector<float>& captured, const std::vector<float
     return heard < captured.size() && heard >= lead ? heard - lead : captured.size();
 }
 
-class StagedLauncher : public WholeProgram {};
+class StagedLauncher : public WholeProgram { };
 
 TEST_F(StagedLauncher, StartedFromHomePlaysAWrongClickCueWhole)
 {
@@ -67,7 +67,8 @@ TEST_F(StagedLauncher, StartedFromHomePlaysAWrongClickCueWhole)
     const std::vector<float> expected = CueAsDeviceFloats(stage + kDataDir + QStringLiteral("/Badclk.wav"));
     ASSERT_FALSE(expected.empty()) << "no readable Badclk.wav in the staged data folder";
     const QString windowClass = QSettings(stage + kDesktopEntry, QSettings::IniFormat)
-                                    .value(QStringLiteral("Desktop Entry/StartupWMClass")).toString();
+                                    .value(QStringLiteral("Desktop Entry/StartupWMClass"))
+                                    .toString();
     ASSERT_FALSE(windowClass.isEmpty());
 
     const QString capture = dir.filePath(QStringLiteral("capture.raw"));

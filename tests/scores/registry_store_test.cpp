@@ -83,8 +83,7 @@ TEST_F(RegistryStoreTest, AMissingKeyAboveIsMadeAgainWhenTheKeyItselfExists)
         RegistryStore store(file);
         ASSERT_TRUE(store.OpenKey("A\\B\\C"));
     }
-    EXPECT_EQ(raw.Keys(), (std::vector<std::string>{
-                              "HKEY_LOCAL_MACHINE:A", "HKEY_LOCAL_MACHINE:A\\B", "HKEY_LOCAL_MACHINE:A\\B\\C"}));
+    EXPECT_EQ(raw.Keys(), (std::vector<std::string>{"HKEY_LOCAL_MACHINE:A", "HKEY_LOCAL_MACHINE:A\\B", "HKEY_LOCAL_MACHINE:A\\B\\C"}));
 }
 
 TEST_F(RegistryStoreTest, ClosingBackslashAndCaseNameTheSameKey)

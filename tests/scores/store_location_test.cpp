@@ -81,7 +81,7 @@ TEST_F(StoreLocationTest, ASharedStoreFileBecomesGroupWritable)
     std::ofstream(file) << "";
     chmod(file.c_str(), 0644);
     ShareStoreFileWithGroup(file);
-    struct stat info {};
+    struct stat info { };
     ASSERT_EQ(stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0664u);
 }

@@ -10,18 +10,19 @@ namespace testsupport {
 
 // A board that draws nothing, for asking the rules where a game starts.
 struct NoBoard : BoardView {
-    void SetSquareLook(int, SquareLook) override {}
-    void SetSquareEnabled(int, bool) override {}
-    void SetSquareHintShown(int, bool) override {}
-    void AttachSquareMenu(int) override {}
-    void SetScoreText(const std::string&) override {}
+    void SetSquareLook(int, SquareLook) override { }
+    void SetSquareEnabled(int, bool) override { }
+    void SetSquareHintShown(int, bool) override { }
+    void AttachSquareMenu(int) override { }
+    void SetScoreText(const std::string&) override { }
 };
 
 // The square a new game starts on when the clock reads `now`.
 inline int StartSquareAt(std::uint32_t now)
 {
     NoBoard board;
-    KnightGame game(board, [](const char*) {}, [now] { return now; });
+    KnightGame game(
+        board, [](const char*) {}, [now] { return now; });
     game.NewGame();
     return game.State().KnightIndex;
 }

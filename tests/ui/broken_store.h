@@ -26,10 +26,10 @@ inline void WriteBrokenStore(const std::string& file, const std::string& value =
     sqlite3_free(error);
     sqlite3_stmt* insert = nullptr;
     EXPECT_EQ(sqlite3_prepare_v2(db,
-                  "INSERT INTO registry_values VALUES ('HKEY_LOCAL_MACHINE', "
-                  "'SOFTWARE\\Marrowfield\\BRAMBLEROUTE', '0', 1, ?)",
-                  -1, &insert, nullptr),
-        SQLITE_OK);
+                                 "INSERT INTO registry_values VALUES ('HKEY_LOCAL_MACHINE', "
+                                 "'SOFTWARE\\Marrowfield\\BRAMBLEROUTE', '0', 1, ?)",
+                                 -1, &insert, nullptr),
+              SQLITE_OK);
     sqlite3_bind_blob(insert, 1, value.c_str(), static_cast<int>(value.size() + 1), SQLITE_TRANSIENT);
     EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
     sqlite3_finalize(insert);

@@ -15,14 +15,14 @@ public:
     struct Shared {
         std::vector<std::string> calls;  // "Open <name>", "Play", "Pause", "Stop", "Close", "Destroyed"
         audio::PlayerMode mode = audio::PlayerMode::Closed;
-        bool failRequests = false;       // Play, Pause and Stop answer false
-        std::string openError;           // non-empty: Open throws it
+        bool failRequests = false;  // Play, Pause and Stop answer false
+        std::string openError;  // non-empty: Open throws it
         std::function<void()> notice;
         std::mutex noticeLock;
     };
 
     // The state outlives the device, so a test can look after the window went.
-    explicit FakeMusicDevice(std::shared_ptr<Shared> shared) : s_(std::move(shared)) {}
+    explicit FakeMusicDevice(std::shared_ptr<Shared> shared) : s_(std::move(shared)) { }
     ~FakeMusicDevice() override
     {
         s_->calls.push_back("Destroyed");
@@ -48,9 +48,8 @@ public:
     {
         using audio::PlayerMode;
         const PlayerMode mode = s_->mode;
-        return Request("Pause", mode == PlayerMode::Paused ? PlayerMode::Resumed
-                : mode == PlayerMode::Playing || mode == PlayerMode::Resumed ? PlayerMode::Paused
-                                                                             : mode);
+        return Request("Pause", mode == PlayerMode::Paused ? PlayerMode::Resumed : mode == PlayerMode::Playing || mode == PlayerMode::Resumed ? PlayerMode::Paused
+                                                                                                                                              : mode);
     }
     bool Stop() override { return Request("Stop", audio::PlayerMode::Ready); }
     audio::PlayerMode Mode() const override { return s_->mode; }

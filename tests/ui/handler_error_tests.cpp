@@ -15,8 +15,8 @@ struct RaisingCase {
     const char* name;
     Action arrange;  // makes the handler raise, queues the answers it needs
     Action act;
-    QString shown;   // the error display's text
-    Action check;    // what the handler did before the error stays done
+    QString shown;  // the error display's text
+    Action check;  // what the handler did before the error stays done
 };
 
 void PrintTo(const RaisingCase& c, std::ostream* os) { *os << c.name; }
@@ -50,31 +50,31 @@ public:
 
 const RaisingCase kCases[] = {
     {"SquareClick", [](HandlerErrors& t) { t.failingCue = "Clk.wav"; },
-        [](HandlerErrors& t) { t.ClickSquare(t.KnightMove()); }, QStringLiteral("Clk.wav cannot sound."),
-        [](HandlerErrors& t) {
-            EXPECT_EQ(t.form->Game().State().Score, 2) << "the score had risen before the cue";
-            EXPECT_EQ(t.form->SCORE->text(), QStringLiteral("1"));
-        }},
+     [](HandlerErrors& t) { t.ClickSquare(t.KnightMove()); }, QStringLiteral("Clk.wav cannot sound."),
+     [](HandlerErrors& t) {
+         EXPECT_EQ(t.form->Game().State().Score, 2) << "the score had risen before the cue";
+         EXPECT_EQ(t.form->SCORE->text(), QStringLiteral("1"));
+     }},
     {"MenuPress", [](HandlerErrors& t) { t.failingCue = "Clk.wav"; },
-        [](HandlerErrors& t) { QTest::mousePress(t.window, Qt::LeftButton, {}, t.Center(t.form->Image5)); },
-        QStringLiteral("Clk.wav cannot sound."),
-        [](HandlerErrors& t) { EXPECT_FALSE(t.form->Image5->pictureShown()) << "the press had hidden the button"; }},
+     [](HandlerErrors& t) { QTest::mousePress(t.window, Qt::LeftButton, {}, t.Center(t.form->Image5)); },
+     QStringLiteral("Clk.wav cannot sound."),
+     [](HandlerErrors& t) { EXPECT_FALSE(t.form->Image5->pictureShown()) << "the press had hidden the button"; }},
     {"AboutRelease", [](HandlerErrors& t) { t.failingCue = "about.wav"; },
-        [](HandlerErrors& t) { t.PressAndRelease(t.form->Image6); }, QStringLiteral("about.wav cannot sound."),
-        [](HandlerErrors& t) {
-            EXPECT_EQ(t.form2->BACK()->picture().toImage(), t.form2->ABOUT()->picture().toImage());
-            EXPECT_FALSE(t.form2->isVisible());
-        }},
+     [](HandlerErrors& t) { t.PressAndRelease(t.form->Image6); }, QStringLiteral("about.wav cannot sound."),
+     [](HandlerErrors& t) {
+         EXPECT_EQ(t.form2->BACK()->picture().toImage(), t.form2->ABOUT()->picture().toImage());
+         EXPECT_FALSE(t.form2->isVisible());
+     }},
     {"QuitAnsweredYes",
-        [](HandlerErrors& t) {
-            t.RaiseOnTerminate();
-            t.Then(HandlerErrors::Click("Yes"));
-        },
-        [](HandlerErrors& t) { t.PressAndRelease(t.form->Image7); }, QStringLiteral("Cannot end."),
-        [](HandlerErrors& t) { EXPECT_TRUE(t.form->Image7->pictureShown()); }},
+     [](HandlerErrors& t) {
+         t.RaiseOnTerminate();
+         t.Then(HandlerErrors::Click("Yes"));
+     },
+     [](HandlerErrors& t) { t.PressAndRelease(t.form->Image7); }, QStringLiteral("Cannot end."),
+     [](HandlerErrors& t) { EXPECT_TRUE(t.form->Image7->pictureShown()); }},
     {"ClosingTheMainWindow", [](HandlerErrors& t) { t.RaiseOnTerminate(); },
-        [](HandlerErrors& t) { t.form->close(); }, QStringLiteral("Cannot end."),
-        [](HandlerErrors& t) { EXPECT_FALSE(t.form->isVisible()) << "the close had been accepted"; }},
+     [](HandlerErrors& t) { t.form->close(); }, QStringLiteral("Cannot end."),
+     [](HandlerErrors& t) { EXPECT_FALSE(t.form->isVisible()) << "the close had been accepted"; }},
 };
 
 }
@@ -91,4 +91,4 @@ TEST_P(HandlerErrors, AreShownWhereQtCalledUsAndTheLoopGoesOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, HandlerErrors, testing::ValuesIn(kCases),
-    [](const testing::TestParamInfo<RaisingCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<RaisingCase>& info) { return std::string(info.param.name); });

@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         forms = std::make_unique<ProgramForms>([this](const char* name) { cues.emplace_back(name); },
-            [] { return kNow; });
+                                               [] { return kNow; });
         form = Form1;
         form2 = Form2;
         form3 = Form3;
@@ -315,7 +315,7 @@ TEST_F(MainWindow, TypedCharacterOpensTheNameEntryOverTheWindow)
     QTest::keyClick(window, Qt::Key_K);
     EXPECT_TRUE(wasModal);
     const QPoint expected = CenteredPosition(form->frameGeometry(), form5->frameGeometry().size(),
-        QGuiApplication::primaryScreen()->size());
+                                             QGuiApplication::primaryScreen()->size());
     EXPECT_EQ(placedAt, expected);
     EXPECT_FALSE(form5->isVisible());
 }

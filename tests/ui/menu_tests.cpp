@@ -2,15 +2,21 @@
 
 namespace {
 
-enum class Opens { Nothing, YesNoCard, InfoCard, FameWindow };
-enum class After { Nothing, NewGame, Terminate, PanelShown };
+enum class Opens { Nothing,
+                   YesNoCard,
+                   InfoCard,
+                   FameWindow };
+enum class After { Nothing,
+                   NewGame,
+                   Terminate,
+                   PanelShown };
 
 struct MenuCase {
     const char* name;
     int tag;
     Opens opens;
     const char* picture;  // the holder whose picture the card shows
-    const char* answer;   // the control clicked or "Enter"; null when nothing opens
+    const char* answer;  // the control clicked or "Enter"; null when nothing opens
     std::vector<std::string> cues;
     After after;
 };
@@ -34,10 +40,14 @@ protected:
     QWidget* Expected(Opens opens) const
     {
         switch (opens) {
-        case Opens::YesNoCard: return form3;
-        case Opens::InfoCard: return form2;
-        case Opens::FameWindow: return form4;
-        case Opens::Nothing: break;
+        case Opens::YesNoCard:
+            return form3;
+        case Opens::InfoCard:
+            return form2;
+        case Opens::FameWindow:
+            return form4;
+        case Opens::Nothing:
+            break;
         }
         return nullptr;
     }
@@ -91,20 +101,8 @@ TEST_P(Menu, PressAndReleaseActByTag)
         EXPECT_TRUE(button->pictureShown()) << button->objectName().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Tags, Menu, testing::Values(
-    MenuCase{"NewYes", 0, Opens::YesNoCard, "NEW", "Yes", kClick, After::NewGame},
-    MenuCase{"NewNo", 0, Opens::YesNoCard, "NEW", "No", kClick, After::Nothing},
-    MenuCase{"Music", 1, Opens::Nothing, nullptr, nullptr, kClick, After::PanelShown},
-    MenuCase{"Fame", 2, Opens::FameWindow, nullptr, "OK", kClick, After::Nothing},
-    MenuCase{"Rules", 3, Opens::InfoCard, "RULES", "Enter", kClick, After::Nothing},
-    MenuCase{"About", 4, Opens::InfoCard, "ABOUT", "Enter", {"Clk.wav", "about.wav"}, After::Nothing},
-    MenuCase{"QuitYes", 7, Opens::YesNoCard, "QUIT", "Yes", kClick, After::Terminate},
-    MenuCase{"QuitNo", 7, Opens::YesNoCard, "QUIT", "No", kClick, After::Nothing},
-    MenuCase{"Tag5", 5, Opens::Nothing, nullptr, nullptr, kClick, After::Nothing},
-    MenuCase{"Tag6", 6, Opens::Nothing, nullptr, nullptr, kClick, After::Nothing},
-    MenuCase{"Tag8", 8, Opens::Nothing, nullptr, nullptr, kClick, After::Nothing},
-    MenuCase{"TagMinus1", -1, Opens::Nothing, nullptr, nullptr, kClick, After::Nothing}),
-    [](const testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tags, Menu, testing::Values(MenuCase{"NewYes", 0, Opens::YesNoCard, "NEW", "Yes", kClick, After::NewGame}, MenuCase{"NewNo", 0, Opens::YesNoCard, "NEW", "No", kClick, After::Nothing}, MenuCase{"Music", 1, Opens::Nothing, nullptr, nullptr, kClick, After::PanelShown}, MenuCase{"Fame", 2, Opens::FameWindow, nullptr, "OK", kClick, After::Nothing}, MenuCase{"Rules", 3, Opens::InfoCard, "RULES", "Enter", kClick, After::Nothing}, MenuCase{"About", 4, Opens::InfoCard, "ABOUT", "Enter", {"Clk.wav", "about.wav"}, After::Nothing}, MenuCase{"QuitYes", 7, Opens::YesNoCard, "QUIT", "Yes", kClick, After::Terminate}, MenuCase{"QuitNo", 7, Opens::YesNoCard, "QUIT", "No", kClick, After::Nothing}, MenuCase{"Tag5", 5, Opens::Nothing, nullptr, nullptr, kClick, After::Nothing}, MenuCase{"Tag6", 6, Opens::Nothing, nullptr, nullptr, kClick, After::Nothing}, MenuCase{"Tag8", 8, Opens::Nothing, nullptr, nullptr, kClick, After::Nothing}, MenuCase{"TagMinus1", -1, Opens::Nothing, nullptr, nullptr, kClick, After::Nothing}),
+                         [](const testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
 
 using MenuEdges = ProgramWindows;
 
@@ -198,7 +196,7 @@ TEST_F(MenuEdges, ShownPanelTakesThePressesOnTheSquarePartsItCovers)
     form->BoardSquares[16]->installEventFilter(&square16);
     for (QWidget* part : form->Panel1->findChildren<QWidget*>())  // Image8 and the controls on it
         part->installEventFilter(&panel);
-    const QPoint covered(290, 190);   // square 16 spans top 163 to 200; the panel starts at 169
+    const QPoint covered(290, 190);  // square 16 spans top 163 to 200; the panel starts at 169
     const QPoint uncovered(290, 165);
     ASSERT_TRUE(form->BoardSquares[16]->geometry().contains(covered));
 

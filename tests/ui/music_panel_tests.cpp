@@ -48,7 +48,7 @@ protected:
     Enabled Buttons() const
     {
         return {Bar(BarButton::Play)->isEnabled(), Bar(BarButton::Pause)->isEnabled(),
-            Bar(BarButton::Stop)->isEnabled()};
+                Bar(BarButton::Stop)->isEnabled()};
     }
     void Choose(const QString& file)
     {
@@ -98,7 +98,11 @@ TEST_F(MusicPanel, ControlsOfThePanel)
 
 namespace {
 
-enum class Do { Open, Play, Pause, Stop, End };
+enum class Do { Open,
+                Play,
+                Pause,
+                Stop,
+                End };
 
 struct BarCase {
     const char* name;
@@ -110,7 +114,7 @@ struct BarCase {
 
 void PrintTo(const BarCase& c, std::ostream* os) { *os << c.name; }
 
-class BarStates : public MusicPanel, public testing::WithParamInterface<BarCase> {};
+class BarStates : public MusicPanel, public testing::WithParamInterface<BarCase> { };
 
 }
 
@@ -120,10 +124,18 @@ TEST_P(BarStates, ButtonsAndPicturesFollowTheState)
     const BarCase& c = GetParam();
     for (Do step : c.steps) {
         switch (step) {
-        case Do::Open: Choose(QStringLiteral("/music/tune.mid")); break;
-        case Do::Play: ClickBar(BarButton::Play); break;
-        case Do::Pause: ClickBar(BarButton::Pause); break;
-        case Do::Stop: ClickBar(BarButton::Stop); break;
+        case Do::Open:
+            Choose(QStringLiteral("/music/tune.mid"));
+            break;
+        case Do::Play:
+            ClickBar(BarButton::Play);
+            break;
+        case Do::Pause:
+            ClickBar(BarButton::Pause);
+            break;
+        case Do::Stop:
+            ClickBar(BarButton::Stop);
+            break;
         case Do::End:
             std::thread([this] { FakeMusicDevice::PlayToTheEnd(*device); }).join();
             QTest::qWait(10);
@@ -135,21 +147,14 @@ TEST_P(BarStates, ButtonsAndPicturesFollowTheState)
     for (BarButton button : audio::kBarButtons) {
         const char* expected = c.pictures[audio::PlayerBar::Index(button)];
         EXPECT_EQ(Bar(button)->picture().toImage(),
-            LoadPicture(QLatin1String(expected), form->devicePixelRatioF()).toImage()) << expected;
+                  LoadPicture(QLatin1String(expected), form->devicePixelRatioF()).toImage())
+            << expected;
     }
     EXPECT_TRUE(showings.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BarStates, testing::Values(
-    BarCase{"Closed", {}, PlayerMode::Closed, {false, false, false}, {"bar_play_off", "bar_pause_off", "bar_stop_off"}},
-    BarCase{"Ready", {Do::Open}, PlayerMode::Ready, {true, false, false}, {"bar_play", "bar_pause_off", "bar_stop_off"}},
-    BarCase{"Playing", {Do::Open, Do::Play}, PlayerMode::Playing, {false, true, true}, {"bar_play_off", "bar_pause", "bar_stop"}},
-    BarCase{"Paused", {Do::Open, Do::Play, Do::Pause}, PlayerMode::Paused, {true, true, true}, {"bar_play", "bar_pause", "bar_stop"}},
-    BarCase{"Resumed", {Do::Open, Do::Play, Do::Pause, Do::Pause}, PlayerMode::Resumed, {true, true, true}, {"bar_play", "bar_pause", "bar_stop"}},
-    BarCase{"Stopped", {Do::Open, Do::Play, Do::Stop}, PlayerMode::Ready, {true, false, false}, {"bar_play", "bar_pause_off", "bar_stop_off"}},
-    BarCase{"AtTheEnd", {Do::Open, Do::Play, Do::End}, PlayerMode::Ready, {true, false, false}, {"bar_play", "bar_pause_off", "bar_stop_off"}},
-    BarCase{"DisabledPressesIgnored", {Do::Open, Do::Pause, Do::Stop}, PlayerMode::Ready, {true, false, false}, {"bar_play", "bar_pause_off", "bar_stop_off"}}),
-    [](const testing::TestParamInfo<BarCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, BarStates, testing::Values(BarCase{"Closed", {}, PlayerMode::Closed, {false, false, false}, {"bar_play_off", "bar_pause_off", "bar_stop_off"}}, BarCase{"Ready", {Do::Open}, PlayerMode::Ready, {true, false, false}, {"bar_play", "bar_pause_off", "bar_stop_off"}}, BarCase{"Playing", {Do::Open, Do::Play}, PlayerMode::Playing, {false, true, true}, {"bar_play_off", "bar_pause", "bar_stop"}}, BarCase{"Paused", {Do::Open, Do::Play, Do::Pause}, PlayerMode::Paused, {true, true, true}, {"bar_play", "bar_pause", "bar_stop"}}, BarCase{"Resumed", {Do::Open, Do::Play, Do::Pause, Do::Pause}, PlayerMode::Resumed, {true, true, true}, {"bar_play", "bar_pause", "bar_stop"}}, BarCase{"Stopped", {Do::Open, Do::Play, Do::Stop}, PlayerMode::Ready, {true, false, false}, {"bar_play", "bar_pause_off", "bar_stop_off"}}, BarCase{"AtTheEnd", {Do::Open, Do::Play, Do::End}, PlayerMode::Ready, {true, false, false}, {"bar_play", "bar_pause_off", "bar_stop_off"}}, BarCase{"DisabledPressesIgnored", {Do::Open, Do::Pause, Do::Stop}, PlayerMode::Ready, {true, false, false}, {"bar_play", "bar_pause_off", "bar_stop_off"}}),
+                         [](const testing::TestParamInfo<BarCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MusicPanel, EndNoticeArrivesThroughTheEventQueue)
 {
@@ -262,7 +267,7 @@ TEST_F(MusicPanel, BadFileShowsTheStandardErrorAndLeavesNothingOpen)
     EXPECT_EQ(device->mode, PlayerMode::Closed);
     EXPECT_EQ(Buttons(), (Enabled{false, false, false}));
     EXPECT_EQ(Bar(BarButton::Play)->picture().toImage(),
-        LoadPicture(QStringLiteral("bar_play_off"), form->devicePixelRatioF()).toImage());
+              LoadPicture(QStringLiteral("bar_play_off"), form->devicePixelRatioF()).toImage());
 }
 
 // The panel, new games, cards and the fame window leave the player alone.

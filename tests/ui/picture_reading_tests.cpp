@@ -42,7 +42,7 @@ TEST_F(PictureReading, StartReadsNoPictureThatIsNotOnScreen)
         EXPECT_TRUE(holder->pictureWaiting()) << holder->objectName().toStdString();
     // On screen, or copied onto it: the menu, the music button's and the squares' pictures.
     for (const PictureControl* shown : {form->Image2, form->Image4, form->Image5, form->Image6, form->Image7,
-             form->music_out, form->b0, form->b_K})
+                                        form->music_out, form->b0, form->b_K})
         ExpectReadAsAtOnce(shown);
 }
 
@@ -81,4 +81,4 @@ TEST_F(PictureReading, AHolderIsReadWhenCopied)
     EXPECT_TRUE(form->b_S->pictureWaiting()) << "the spare look is never copied";
 }
 
-} // namespace
+}  // namespace

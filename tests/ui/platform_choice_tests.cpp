@@ -62,7 +62,7 @@ TEST(PlatformChoice, DesktopFileNameIsTheDesktopEntrysName)
     char* argv[] = {name, nullptr};
     TApplication application(argc, argv);
     EXPECT_TRUE(QFile::exists(QStringLiteral(BRAMBLEROUTE_DIST_DIR "/") + QGuiApplication::desktopFileName()
-        + QStringLiteral(".desktop")))
+                              + QStringLiteral(".desktop")))
         << QGuiApplication::desktopFileName().toStdString();
 }
 

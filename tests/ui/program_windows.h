@@ -42,10 +42,10 @@ inline void PrintTo(const QString& text, std::ostream* os)
 struct Showing {
     QWidget* window = nullptr;
     bool placedOverMainWindow = false;
-    QImage picture;                 // what INFO or BACK held; null for other windows
+    QImage picture;  // what INFO or BACK held; null for other windows
     std::vector<std::string> cues;  // cues started before it came up
     int enabledSquares = 0;
-    QString text;                   // a message box's text
+    QString text;  // a message box's text
 };
 
 // What the player does to a window that came up.
@@ -132,7 +132,7 @@ protected:
 
     // A press on the control and a release wherever `releaseAt` says.
     void PressAndRelease(const QWidget* control, Qt::MouseButton button = Qt::LeftButton,
-        std::optional<QPoint> releaseAt = std::nullopt)
+                         std::optional<QPoint> releaseAt = std::nullopt)
     {
         QTest::mousePress(window, button, {}, Center(control));
         QTest::mouseRelease(window, button, {}, releaseAt.value_or(Center(control)));
@@ -215,7 +215,7 @@ private:
         seen.window = dialog;
         seen.placedOverMainWindow = dialog->pos()
             == CenteredPosition(form->frameGeometry(), dialog->frameGeometry().size(),
-                QGuiApplication::primaryScreen()->size());
+                                QGuiApplication::primaryScreen()->size());
         if (dialog == form3)
             seen.picture = form3->INFO()->picture().toImage();
         else if (dialog == form2)
