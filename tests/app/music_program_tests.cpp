@@ -104,17 +104,18 @@ TEST_F(Music, ChosenFilePlaysUntilQuitEndsTheProgramWithZero)
 
     // Qt's own dialog takes a typed path in its file name field.
     ASSERT_TRUE(Click(kNoteButton));
-    ASSERT_TRUE(xdisplay::FindWindow(QStringLiteral("Open"), 10000)) << "no file dialog";
+    const auto dialog = xdisplay::FindWindow(QStringLiteral("Open"), 10000);
+    ASSERT_TRUE(dialog.has_value()) << "no file dialog";
     const int windows = VisibleWindows();
-    ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("type --delay 10 %1").arg(tune)));
+    ASSERT_TRUE(KeysTo(dialog, QStringLiteral("type --delay 10 %1").arg(tune)));
     // The dialog offers completions of the typed path in a pop-up list. Accepted
     // with the list still open, Qt leaves it holding the pointer, and the next
     // click anywhere only closes it; so the list goes first, as a user's would.
     if (WaitFor([&] { return VisibleWindows() > windows; }, 3000)) {
-        ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("key Escape")));
+        ASSERT_TRUE(KeysTo(dialog, QStringLiteral("key Escape")));
         ASSERT_TRUE(WaitFor([&] { return VisibleWindows() == windows; }));
     }
-    ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("key Return")));
+    ASSERT_TRUE(KeysTo(dialog, QStringLiteral("key Return")));
     ASSERT_TRUE(WaitFor([] { return !xdisplay::FindWindow(QStringLiteral("Open"), 0); })) << "the dialog stayed";
 
     const qint64 beforePlay = CapturedBytes();
@@ -124,8 +125,7 @@ TEST_F(Music, ChosenFilePlaysUntilQuitEndsTheProgramWithZero)
     EXPECT_TRUE(WaitFor([&] { return MusicCaptured(beforePlay); })) << "no music on the sound output";
 
     ASSERT_TRUE(Click(kQuitButton));
-    ASSERT_TRUE(xdisplay::FindWindow(QStringLiteral("Form3"), 10000)) << "no quit card";
-    ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("key y")));
+    ASSERT_TRUE(KeysTo(xdisplay::FindWindow(QStringLiteral("Form3"), 10000), QStringLiteral("key y"))) << "no quit card";
     ASSERT_TRUE(game.waitForFinished(10000)) << "the music kept the program alive";
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game.exitCode(), 0);
