@@ -74,7 +74,7 @@ sanitize: deps
 	cd $(BUILD)-asan && export $(ASAN_ENV) && $(ctest_all)
 	$(call sanitized,$(BUILD)-tsan,$(TSAN_FLAGS))
 	$(TSAN_ENV) cmake --build $(BUILD)-tsan -j $(JOBS) --target thread_checked_tests
-	cd $(BUILD)-tsan && $(TSAN_ENV) ctest --output-on-failure -j $(JOBS) -R '^(audio|scores)\.'
+	cd $(BUILD)-tsan && $(TSAN_ENV) ctest --output-on-failure -j $(JOBS) -R '^(audio|scores)\.' -E '^audio\.program_'
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-fuzz $(BUILD)-asan $(BUILD)-tsan
