@@ -1,5 +1,7 @@
 #include "audio_engine.h"
 
+#include "alert_call.h"
+
 #include "cue_decoder.h"
 
 #include <mutex>
@@ -326,21 +328,7 @@ bool AudioEngine::PauseIfIdle()
     return idle;
 }
 
-void AudioEngine::Alert()
-{
-    std::function<void()> alert;
-    {
-        std::lock_guard lock(alertMutex_);
-        alert = alert_;
-    }
-    if (!alert)
-        return;
-    try {
-        alert();
-    } catch (...) {
-        // A cue never reports a failure, not even a failing alert.
-    }
-}
+void AudioEngine::Alert() { CallAlert(alertMutex_, alert_); }
 
 void AudioEngine::Callback(void* self, Uint8* stream, int length)
 {

@@ -1,5 +1,7 @@
 #include "output_loader.h"
 
+#include "alert_call.h"
+
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -225,21 +227,7 @@ SoundOutput* OutputLoader::ReadyOutput()
     return state_ == State::Ready ? output_ : nullptr;
 }
 
-void OutputLoader::Alert()
-{
-    std::function<void()> alert;
-    {
-        std::lock_guard lock(mutex_);
-        alert = alert_;
-    }
-    if (!alert)
-        return;
-    try {
-        alert();
-    } catch (...) {
-        // A cue never reports a failure, not even a failing alert.
-    }
-}
+void OutputLoader::Alert() { CallAlert(mutex_, alert_); }
 
 std::string ProgramFolder()
 {
