@@ -1,6 +1,8 @@
 #include "card_window.h"
 
 #include "handler_entry.h"
+#include "look.h"
+
 #include <QKeyEvent>
 
 CardWindow::CardWindow(QWidget* parent, OnTop onTop) : QDialog(parent)
@@ -9,6 +11,7 @@ CardWindow::CardWindow(QWidget* parent, OnTop onTop) : QDialog(parent)
     if (onTop == OnTop::Yes)
         flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
+    SetColours(this, {{QPalette::Window, Qt::black}});
 }
 
 void CardWindow::keyPressEvent(QKeyEvent* event)

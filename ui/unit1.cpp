@@ -5,6 +5,7 @@
 #include "end_of_game.h"
 #include "forms.h"
 #include "handler_entry.h"
+#include "look.h"
 #include "main_pictures.h"
 #include "main_window_logic.h"
 #include "pictures.h"
@@ -22,25 +23,6 @@
 #include <QScreen>
 
 HighScores HighScoreTable;
-
-namespace {
-
-QFont PixelFont(const QString& family, int pixelSize)
-{
-    QFont font(family);
-    font.setBold(true);
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
-void SetTextColour(QWidget* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
-}
 
 TForm1::TForm1(CueFn playCue, Clock clock, QWidget* parent)
     : QWidget(parent), playCue_(std::move(playCue)), game_(*this, playCue_, std::move(clock)),
@@ -97,9 +79,7 @@ void TForm1::SetUpWindow()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(639, 479);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    setPalette(palette);
+    SetColours(this, {{QPalette::Window, Qt::black}});
     setAutoFillBackground(true);
     for (QLabel* label : {Label1, Label2, InfoLabel})
         label->installEventFilter(this);
@@ -107,10 +87,10 @@ void TForm1::SetUpWindow()
 
 void TForm1::SetUpFonts()
 {
-    SCORE->setFont(PixelFont(QStringLiteral("Blankenburg_UNZ1A"), 37));
-    SetTextColour(SCORE, QColor(255, 255, 0));
-    InfoLabel->setFont(PixelFont(QStringLiteral("DejaVu Sans"), 21));
-    SetTextColour(InfoLabel, QColor(0, 128, 128));
+    SCORE->setFont(BoldPixelFont(QStringLiteral("Blankenburg_UNZ1A"), 37));
+    SetColours(SCORE, {{QPalette::WindowText, QColor(255, 255, 0)}});
+    InfoLabel->setFont(BoldPixelFont(QStringLiteral("DejaVu Sans"), 21));
+    SetColours(InfoLabel, {{QPalette::WindowText, QColor(0, 128, 128)}});
 }
 
 void TForm1::LoadPictures()

@@ -1,12 +1,15 @@
 #include "unit5.h"
 
 #include "handler_entry.h"
+#include "look.h"
 #include "ui_unit5.h"
 
 TForm5::TForm5(QWidget* parent) : CardWindow(parent, OnTop::No), ui(std::make_unique<Ui::TForm5>())
 {
     ui->setupUi(this);
     setFixedSize(282, 104);
+    SetColours(ui->Edit1, {{QPalette::Base, QColor(192, 192, 192)}, {QPalette::Text, QColor(128, 128, 0)}});
+    ui->Edit1->setFont(BoldPixelFont(QStringLiteral("DejaVu Sans"), 11));
     connect(ui->Image2, &PictureControl::clicked, this, &TForm5::Image2Click);
     connect(ui->Edit1, &NameEdit::keyReleased, this, &TForm5::Edit1KeyUp);
 }

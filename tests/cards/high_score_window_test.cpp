@@ -1,3 +1,4 @@
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QTest>
 #include <QTreeWidget>
@@ -84,6 +85,36 @@ private slots:
         QCOMPARE(palette.color(QPalette::Inactive, QPalette::Highlight),
                  palette.color(QPalette::Active, QPalette::Highlight));
         QVERIFY(palette.color(QPalette::Inactive, QPalette::Highlight) != QColor(Qt::black));
+    }
+
+    // Yellow on black in bold 11-pixel type; the selected row white on navy
+    // as drawn, with the focus elsewhere.
+    void listLook()
+    {
+        TForm4 window;
+        QTreeWidget* list = window.ListView1();
+        const QFontInfo font(list->font());
+        QCOMPARE(font.family(), QString("DejaVu Sans"));
+        QCOMPARE(font.pixelSize(), 11);
+        QVERIFY(font.bold());
+        QCOMPARE(list->palette().color(QPalette::Base), QColor(Qt::black));
+        QCOMPARE(list->palette().color(QPalette::Text), QColor(Qt::yellow));
+        QCOMPARE(list->palette().color(QPalette::HighlightedText), QColor(Qt::white));
+
+        QImage drawn;
+        ClosedByAct(window, [&](QWindow*) {
+            list->setCurrentItem(list->topLevelItem(2));
+            list->clearFocus();
+            drawn = list->viewport()->grab().toImage();
+        });
+        // Right of the name, left of the score, in the middle of the row.
+        auto between = [&](int row) {
+            const QRect rect = list->visualItemRect(list->topLevelItem(row));
+            const QPoint at(rect.left() + list->columnWidth(0) - 4, rect.center().y());
+            return drawn.pixelColor(at * drawn.devicePixelRatio());
+        };
+        QCOMPARE(between(2), QColor(0, 0, 128));
+        QCOMPARE(between(5), QColor(Qt::black));
     }
 
     void okCloses_data()

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QTest>
 
@@ -33,6 +34,12 @@ private slots:
         QCOMPARE(window.Image2()->geometry(), QRect(130, 64, 65, 29));
         QCOMPARE(PictureSize(&window, "Image2"), QSize(65, 29));
         QCOMPARE(PictureSize(&window, "Image1"), QSize(282, 104));
+        const QFontInfo font(window.Edit1()->font());
+        QCOMPARE(font.family(), QString("DejaVu Sans"));
+        QCOMPARE(font.pixelSize(), 11);
+        QVERIFY(font.bold());
+        QCOMPARE(window.Edit1()->palette().color(QPalette::Base), QColor(192, 192, 192));
+        QCOMPARE(window.Edit1()->palette().color(QPalette::Text), QColor(128, 128, 0));
     }
 
     // The field has the focus with all of its text selected whenever the
