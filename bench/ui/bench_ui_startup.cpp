@@ -3,8 +3,9 @@
 // one label in the score's font. Each sample is a fresh process, timed from
 // just before it is spawned, so the dynamic loader counts too; the kinds take
 // turns, so a change in the machine's load touches all of them alike.
-// Reported per kind: the median time to the first paint, the median CPU time
-// the process used until then, and its peak memory.
+// Reported per kind: the median time to the first paint, the median of its
+// ratio to the yardstick's time in the same round, the median CPU time the
+// process used until then, and its peak memory.
 //
 // Then the first cue: the game asks for "Clk.wav" at its first paint and a
 // quarter of a second later, once with the sound module it loads after the
@@ -63,11 +64,21 @@ struct Child {
 
 Child Spawn(const Kind& kind, const std::vector<std::string>& extra)
 {
-    std::vector<std::string> environment;
+    // Ours first, then the kind's and the extra settings, each replacing a
+    // setting of the same name: getenv takes the first one it finds.
+    std::map<std::string, std::string> settings;
+    auto add = [&settings](const std::string& entry) {
+        settings[entry.substr(0, entry.find('='))] = entry;
+    };
     for (char** entry = environ; *entry; ++entry)
-        environment.emplace_back(*entry);
-    environment.insert(environment.end(), kind.environment.begin(), kind.environment.end());
-    environment.insert(environment.end(), extra.begin(), extra.end());
+        add(*entry);
+    for (const std::string& entry : kind.environment)
+        add(entry);
+    for (const std::string& entry : extra)
+        add(entry);
+    std::vector<std::string> environment;
+    for (auto& [name, entry] : settings)
+        environment.push_back(entry);
     std::vector<char*> envp;
     for (std::string& entry : environment)
         envp.push_back(entry.data());
@@ -82,6 +93,8 @@ Child Spawn(const Kind& kind, const std::vector<std::string>& extra)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    // SDL's disk driver warns on every start; the children have nothing else to say.
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     Child child;
     child.spawned = Now();
     if (posix_spawn(&child.pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0)
@@ -216,19 +229,26 @@ int main(int argc, char** argv)
 
     std::printf("start-up to first paint on %s, %d rounds, medians:\n", platform.c_str(), rounds);
     std::printf("  %-34s %9s %7s %10s %8s %8s\n", "", "paint ms", "ratio", "CPU ms", "peak MB", "+MB");
-    std::map<std::string, double> base;
+    double basePeak = 0;
     for (std::size_t k = 0; k < kinds.size(); ++k) {
-        std::vector<double> paint, cpu, peak;
-        for (const Sample& s : samples[k]) {
+        // The ratio is taken within each round, against the yardstick of the
+        // same round, and the median of those is shown: a busy spell of the
+        // machine then moves both sides of a ratio alike.
+        std::vector<double> paint, ratio, cpu, peak;
+        for (std::size_t round = 0; round < samples[k].size(); ++round) {
+            const Sample& s = samples[k][round];
+            const Sample& yardstick = samples[0][round];
             paint.push_back(s.paintMs);
+            if (s.paintMs >= 0 && yardstick.paintMs > 0)
+                ratio.push_back(s.paintMs / yardstick.paintMs);
             cpu.push_back(s.cpuMs);
             peak.push_back(s.peakMb);
         }
-        const double p = Median(paint), c = Median(cpu), m = Median(peak);
+        const double m = Median(peak);
         if (k == 0)
-            base = {{"paint", p}, {"cpu", c}, {"peak", m}};
-        std::printf("  %-34s %9.1f %7.2f %10.1f %8.1f %+8.1f\n", kinds[k].name.c_str(), p, p / base["paint"], c, m,
-                    m - base["peak"]);
+            basePeak = m;
+        std::printf("  %-34s %9.1f %7.2f %10.1f %8.1f %+8.1f\n", kinds[k].name.c_str(), Median(paint), Median(ratio),
+                    Median(cpu), m, m - basePeak);
     }
 
     // The first cue, with the disk driver writing into a pipe.
