@@ -7,9 +7,10 @@
 // ratio to the yardstick's time in the same round, the median CPU time the
 // process used until then, and its peak memory.
 //
-// Then the first cue: the game asks for "Clk.wav" at its first paint and a
-// quarter of a second later, once with the sound module it loads after the
-// paint and once with the engine linked in as the program used to have it.
+// Then the first cue: the game asks for "Clk.wav" at its first paint, 50 ms
+// later (sooner than a player's first click can come) and a quarter of a
+// second later, once with the sound module it loads after the paint and once
+// with the engine linked in as the program used to have it.
 // SDL's disk driver writes into a pipe; the cue's start is the moment its
 // first sound comes out of the pipe.
 //
@@ -257,7 +258,7 @@ int main(int argc, char** argv)
     const std::vector<std::string> sound = {store, "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + pipePath,
                                             "SDL_DISKAUDIODELAY=2"};
     std::vector<Kind> cueKinds;
-    for (const char* delay : {"0", "250"}) {
+    for (const char* delay : {"0", "50", "250"}) {
         cueKinds.push_back({std::string("game, sound module, cue at paint + ") + delay + " ms",
                             folder + "startup_main_window",
                             {std::string("BENCH_CUE_DELAY_MS=") + delay}});
