@@ -14,7 +14,9 @@ namespace {
 // failing; a save holds the store for milliseconds, so this is ample.
 constexpr int kBusyTimeoutMs = 10000;
 
-constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS registry_keys ("
+// One transaction: a new store is written and synced once, not per table.
+constexpr const char* kSchema = "BEGIN;"
+                                "CREATE TABLE IF NOT EXISTS registry_keys ("
                                 " root TEXT NOT NULL,"
                                 " path TEXT NOT NULL COLLATE NOCASE,"
                                 " PRIMARY KEY (root, path));"
@@ -24,7 +26,8 @@ constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS registry_keys ("
                                 " name TEXT NOT NULL COLLATE NOCASE,"
                                 " type INTEGER NOT NULL,"
                                 " data BLOB NOT NULL,"
-                                " PRIMARY KEY (root, path, name));";
+                                " PRIMARY KEY (root, path, name));"
+                                "COMMIT;";
 
 class Statement {
 public:
