@@ -25,15 +25,8 @@ build: deps
 run: build
 	cd $(BUILD)/data && ../brambleroute
 
-# The tests that start the real game under a private X server get a second try:
-# twice a start never showed its window on a loaded machine, which could not be
-# reproduced since. Every other test runs once, and a test that fails twice fails.
-X_TESTS = ^(app|install)\.
-ctest_all = ctest --output-on-failure -j $(JOBS) -E '$(X_TESTS)' && \
-	ctest --output-on-failure -j $(JOBS) -R '$(X_TESTS)' --repeat until-pass:2
-
 check: build
-	cd $(BUILD) && $(ctest_all)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	tools/run-benchmarks $(BUILD)
@@ -71,7 +64,7 @@ sanitized = cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG
 sanitize: deps
 	$(call sanitized,$(BUILD)-asan,$(ASAN_FLAGS))
 	$(ASAN_ENV) cmake --build $(BUILD)-asan -j $(JOBS)
-	cd $(BUILD)-asan && export $(ASAN_ENV) && $(ctest_all)
+	cd $(BUILD)-asan && export $(ASAN_ENV) && ctest --output-on-failure -j $(JOBS)
 	$(call sanitized,$(BUILD)-tsan,$(TSAN_FLAGS))
 	$(TSAN_ENV) cmake --build $(BUILD)-tsan -j $(JOBS) --target thread_checked_tests
 	cd $(BUILD)-tsan && $(TSAN_ENV) ctest --output-on-failure -j $(JOBS) -R '^(audio|scores)\.' -E '^audio\.program_'

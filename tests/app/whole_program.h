@@ -115,8 +115,9 @@ protected:
         PassSanitizerOptions(env);
         game.setProcessEnvironment(env);
         game.setWorkingDirectory(qEnvironmentVariable("BRAMBLEROUTE_DATA", QDir::tempPath()));
-        // faketime runs the game as its child: a group of their own lets a
-        // failed test take both down, so no stray window meets the next test.
+        // A group of its own lets a failed test take the game down with
+        // whatever it started (the staged launcher is a shell), so no stray
+        // window meets the next test.
         game.setChildProcessModifier([] { ::setsid(); });
     }
 
@@ -126,6 +127,12 @@ protected:
             ::kill(-static_cast<pid_t>(game.processId()), SIGKILL);
             game.waitForFinished();
         }
+        // libfaketime keeps a semaphore and a shared counter in /dev/shm, named
+        // after the process; a killed game, or the launcher shell that became
+        // the game, leaves them there.
+        if (gamePid_ > 0)
+            for (const char* name : {"/dev/shm/sem.faketime_sem_", "/dev/shm/faketime_shm_"})
+                QFile::remove(QLatin1String(name) + QString::number(gamePid_));
         ExpectNoSanitizerReport();
         // The server takes a dead client's windows down in its own time; the
         // next test must not find this game's window in place of its own.
@@ -135,17 +142,23 @@ protected:
 
     // The wall clock stands still at `now`: on a loaded machine the game may
     // read it seconds after it starts. The monotonic clock runs on, for Qt's
-    // timers.
+    // timers. libfaketime is preloaded directly: the faketime wrapper keeps a
+    // semaphore named after its process id in /dev/shm, which a killed test
+    // leaves behind, and a later wrapper that gets the same id cannot start.
     void StartAt(std::uint32_t now)
     {
         QProcessEnvironment env = game.processEnvironment();
         env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+        const QString preload = env.value(QStringLiteral("LD_PRELOAD"));
+        env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(BRAMBLEROUTE_LIBFAKETIME)
+                                                     + (preload.isEmpty() ? QString() : u' ' + preload));
+        env.insert(QStringLiteral("FAKETIME"),
+                   QDateTime::fromSecsSinceEpoch(now, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
         game.setProcessEnvironment(env);
-        const QString frozen = QDateTime::fromSecsSinceEpoch(now, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-        game.start(QStringLiteral("faketime"),
-                   {QStringLiteral("--exclude-monotonic"), QStringLiteral("-f"), frozen,
-                    qEnvironmentVariable("BRAMBLEROUTE_BINARY")});
+        game.start(qEnvironmentVariable("BRAMBLEROUTE_BINARY"), {});
         ASSERT_TRUE(game.waitForStarted());
+        gamePid_ = game.processId();
     }
 
     // Sends keys with xdotool once `window` holds the input focus.
@@ -175,7 +188,7 @@ protected:
     }
 
     // A sanitizer built into the game writes its reports into the test's
-    // folder. faketime's preload comes before the sanitizer's runtime, which
+    // folder. libfaketime's preload comes before the sanitizer's runtime, which
     // the runtime accepts only when told to.
     void PassSanitizerOptions(QProcessEnvironment& env) const
     {
@@ -206,6 +219,9 @@ protected:
     QString store;
     QProcess game;
     Looks looks;
+
+private:
+    qint64 gamePid_ = 0;
 };
 
 }  // namespace wholeprogram
