@@ -88,8 +88,10 @@ Child Spawn(const Kind& kind, const std::vector<std::string>& extra)
     char* argv[] = {program.data(), nullptr};
 
     int pipeFds[2];
-    if (pipe(pipeFds) != 0)
+    if (pipe(pipeFds) != 0) {
+        std::perror("pipe");
         return {};
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
@@ -98,8 +100,10 @@ Child Spawn(const Kind& kind, const std::vector<std::string>& extra)
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     Child child;
     child.spawned = Now();
-    if (posix_spawn(&child.pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0)
+    if (const int error = posix_spawn(&child.pid, program.c_str(), &actions, nullptr, argv, envp.data()); error != 0) {
+        std::fprintf(stderr, "cannot start %s: %s\n", program.c_str(), std::strerror(error));
         child.pid = -1;
+    }
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     child.out = pipeFds[0];
@@ -154,9 +158,12 @@ Sample Follow(Child child, int cuePipe)
         }
     }
     close(child.out);
-    kill(child.pid, SIGKILL);
-    int status = 0;
-    waitpid(child.pid, &status, 0);
+    // Never without a child: kill(-1) would end every process we may signal.
+    if (child.pid > 0) {
+        kill(child.pid, SIGKILL);
+        int status = 0;
+        waitpid(child.pid, &status, 0);
+    }
     return sample;
 }
 
