@@ -14,9 +14,7 @@ namespace {
 // failing; a save holds the store for milliseconds, so this is ample.
 constexpr int kBusyTimeoutMs = 10000;
 
-// One transaction: a new store is written and synced once, not per table.
-constexpr const char* kSchema = "BEGIN;"
-                                "CREATE TABLE IF NOT EXISTS registry_keys ("
+constexpr const char* kTables = "CREATE TABLE IF NOT EXISTS registry_keys ("
                                 " root TEXT NOT NULL,"
                                 " path TEXT NOT NULL COLLATE NOCASE,"
                                 " PRIMARY KEY (root, path));"
@@ -26,8 +24,9 @@ constexpr const char* kSchema = "BEGIN;"
                                 " name TEXT NOT NULL COLLATE NOCASE,"
                                 " type INTEGER NOT NULL,"
                                 " data BLOB NOT NULL,"
-                                " PRIMARY KEY (root, path, name));"
-                                "COMMIT;";
+                                " PRIMARY KEY (root, path, name));";
+// The tables alone, in one transaction of their own.
+const std::string kSchema = std::string("BEGIN;") + kTables + "COMMIT;";
 
 class Statement {
 public:
@@ -87,6 +86,16 @@ ERegistryException FailedToSet(std::string_view name)
 
 }  // namespace
 
+bool CreateRegistryTables(const std::string& filePath)
+{
+    sqlite3* db = nullptr;
+    const bool ok = !filePath.empty()
+        && sqlite3_open_v2(filePath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK
+        && sqlite3_busy_timeout(db, kBusyTimeoutMs) == SQLITE_OK && Execute(db, kSchema.c_str());
+    sqlite3_close(db);
+    return ok;
+}
+
 bool NormalizeKeyPath(std::string_view keyPath, std::string& normalized)
 {
     if (!keyPath.empty() && keyPath.front() == '\\') keyPath.remove_prefix(1);
@@ -109,7 +118,7 @@ RegistryStore::RegistryStore(const std::string& filePath, std::string root)
         return;
     }
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    if (!CreateSchema()) {
+    if (!CheckTables()) {
         sqlite3_close(db_);
         db_ = nullptr;
     }
@@ -121,7 +130,19 @@ RegistryStore::~RegistryStore()
     sqlite3_close(db_);
 }
 
-bool RegistryStore::CreateSchema() { return Execute(db_, kSchema); }
+// A file that is not a database fails here. A new, empty one gets its tables
+// with its first key, in the same transaction, so the first start writes and
+// syncs it once; a store missing one of its tables has it made again.
+bool RegistryStore::CheckTables()
+{
+    int tables = 0;
+    {
+        Statement count(db_, "SELECT count(*) FROM sqlite_master");
+        if (!count.Ok() || count.Step() != SQLITE_ROW) return false;
+        tables = sqlite3_column_int(count.Get(), 0);
+    }
+    return tables == 0 || Execute(db_, kSchema.c_str());
+}
 
 bool RegistryStore::OpenKey(std::string_view keyPath)
 {
@@ -153,6 +174,10 @@ bool RegistryStore::CreateKeyAndEveryKeyAbove(const std::string& path)
 {
     // One transaction, so a key is never left without the keys above it.
     if (!Execute(db_, "BEGIN IMMEDIATE")) return false;
+    if (!Execute(db_, kTables)) {
+        Execute(db_, "ROLLBACK");
+        return false;
+    }
     Statement insert(db_, "INSERT OR IGNORE INTO registry_keys (root, path) VALUES (?1, ?2)");
     bool ok = insert.Ok() && insert.BindText(1, root_);
     for (const std::string& key : KeyAndParents(path)) {

@@ -49,7 +49,7 @@ public:
     void CloseKey();
 
 private:
-    bool CreateSchema();
+    bool CheckTables();
     bool HasKeyAndEveryKeyAbove(const std::string& path);
     bool CreateKeyAndEveryKeyAbove(const std::string& path);
     void RollBackUpdate();
@@ -60,6 +60,11 @@ private:
     bool keyOpen_ = false;
     bool inUpdate_ = false;
 };
+
+// Makes the store's two tables in the file, creating the file when it is
+// missing; tables already there are left as they are. For writing a store by
+// hand, as the tests do. Returns false when the file cannot be used.
+bool CreateRegistryTables(const std::string& filePath);
 
 // The key path in the form kept in the store: without a leading or closing
 // backslash. Returns false for a path with an empty part ("a\\\\b").

@@ -56,6 +56,37 @@ TEST_F(RegistryStoreTest, OpeningAKeyThatExistsWritesNothing)
     EXPECT_EQ(ChangeCounter(file), before);
 }
 
+TEST_F(RegistryStoreTest, ANewStoreIsWrittenOnceWithItsTablesAndFirstKey)
+{
+    {
+        RegistryStore store(file);
+        EXPECT_EQ(store.ReadString("0"), "");
+    }
+    EXPECT_EQ(ChangeCounter(file), 0u) << "a store only opened and read was written";
+    {
+        RegistryStore store(file);
+        ASSERT_TRUE(store.OpenKey("SOFTWARE\\Marrowfield\\BRAMBLEROUTE"));
+        store.WriteString("0", "Ann[30]");
+    }
+    EXPECT_EQ(ChangeCounter(file), 2u);  // the tables with the key, then the value
+    RegistryStore store(file);
+    ASSERT_TRUE(store.OpenKey("SOFTWARE\\Marrowfield\\BRAMBLEROUTE"));
+    EXPECT_EQ(store.ReadString("0"), "Ann[30]");
+}
+
+TEST_F(RegistryStoreTest, AStoreMissingATableHasItMadeAgain)
+{
+    {
+        RegistryStore store(file);
+        ASSERT_TRUE(store.OpenKey("SOFTWARE\\Marrowfield\\BRAMBLEROUTE"));
+    }
+    RawStore(file).Exec("DROP TABLE registry_values");
+    RegistryStore store(file);
+    ASSERT_TRUE(store.OpenKey("SOFTWARE\\Marrowfield\\BRAMBLEROUTE"));
+    store.WriteString("0", "Ann[30]");
+    EXPECT_EQ(store.ReadString("0"), "Ann[30]");
+}
+
 TEST_F(RegistryStoreTest, AKeyThatExistsOpensWhileAnotherCopyHoldsTheWriteLock)
 {
     {

@@ -51,7 +51,7 @@ public:
     {
         if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) throw std::runtime_error("open failed");
         sqlite3_busy_timeout(db_, 10000);
-        RegistryStore schemaMaker(file);  // creates the tables when missing
+        if (!CreateRegistryTables(file)) throw std::runtime_error("no tables");
     }
     ~RawStore() { sqlite3_close(db_); }
     RawStore(const RawStore&) = delete;
