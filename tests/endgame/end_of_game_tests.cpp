@@ -1,7 +1,7 @@
 #include "end_of_game.h"
 #include "store_errors.h"
 
-#include "../game/recording_board.h"
+#include "recording_board.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // folder, through the launcher of a staged install. The cues must still be
 // found and played, so a wrong click puts "Badclk.wav" whole on the device.
 
-#include "../app/whole_program.h"
+#include "whole_program.h"
 #include "wave_fixture.h"
 
 #include <QDir>

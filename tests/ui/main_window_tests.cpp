@@ -1,11 +1,4 @@
-#include "center_on_main_form.h"
-#include "forms.h"
-#include "knight_move.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
-#include "unit4.h"
-#include "unit5.h"
+#include "program_windows.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -23,39 +16,20 @@
 
 namespace {
 
-constexpr std::uint32_t kNow = 1700000000;
-
-class MainWindow : public testing::Test {
+// The main window of the five that start-up makes, driven through its QWindow
+// like a real display would.
+class MainWindow : public ProgramWindows {
 protected:
+    // Each test answers the windows it opens itself.
     void SetUp() override
     {
-        forms = std::make_unique<ProgramForms>([this](const char* name) { cues.emplace_back(name); },
-                                               [] { return kNow; });
-        form = Form1;
-        form2 = Form2;
-        form3 = Form3;
-        form4 = Form4;
-        form5 = Form5;
-        form->ShowCenteredOnDesktop();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-        window = form->windowHandle();
+        ProgramWindows::SetUp();
+        StopAnsweringModals();
     }
-
-    void TearDown() override { forms.reset(); }
-
-    QPoint Center(const QWidget* control) const
-    {
-        return control->mapTo(form, control->rect().center());
-    }
-    QPoint CenterOfSquare(int index) const { return Center(form->BoardSquares[index]); }
 
     int KnightIndex() const { return form->Game().State().KnightIndex; }
     // An open square one knight move from the knight.
     int KnightMoveTarget() const { return testsupport::KnightMoveFrom(KnightIndex()); }
-    bool ShowsLook(int index, const PictureControl* holder) const
-    {
-        return form->BoardSquares[index]->picture().toImage() == holder->picture().toImage();
-    }
 
     void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
@@ -65,15 +39,6 @@ protected:
     {
         QTest::mouseRelease(window, button, {}, at);
     }
-
-    std::vector<std::string> cues;
-    std::unique_ptr<ProgramForms> forms;
-    TForm1* form = nullptr;
-    TForm2* form2 = nullptr;
-    TForm3* form3 = nullptr;
-    TForm4* form4 = nullptr;
-    TForm5* form5 = nullptr;
-    QWindow* window = nullptr;
 };
 
 struct ControlRow {

@@ -98,6 +98,8 @@ protected:
 
     // The player's part in the windows, in the order they come up.
     void Then(Answer answer) { answers.push_back(std::move(answer)); }
+    // For tests that answer modal windows with timers of their own.
+    void StopAnsweringModals() { watcher.stop(); }
 
     static Answer Click(const char* child)
     {
