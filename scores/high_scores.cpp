@@ -32,30 +32,28 @@ void SaveToStore(RegistryStore& store, const HighScores& table)
     if (!store.CommitUpdate()) throw ERegistryException("Failed to set data for '" + first + "'");
 }
 
-// The player's store, made group-writable when it is the machine-wide one.
-struct PlayerStore {
-    PlayerStore()
-        : location(ChooseStoreLocation(CurrentStoreLocationInputs())),
-          store(PrepareStoreLocation(location))
-    {
-        if (location.shared) ShareStoreFileWithGroup(location.filePath);
-    }
-    StoreLocation location;
-    RegistryStore store;
-};
-
 }  // namespace
 
 void LoadHighScores(HighScores& table)
 {
-    PlayerStore player;
-    LoadFromStore(player.store, table);
+    LoadHighScoresAt(ChooseStoreLocation(CurrentStoreLocationInputs()), table);
 }
 
 void SaveHighScores(const HighScores& table)
 {
-    PlayerStore player;
-    SaveToStore(player.store, table);
+    SaveHighScoresAt(ChooseStoreLocation(CurrentStoreLocationInputs()), table);
+}
+
+void LoadHighScoresAt(const StoreLocation& location, HighScores& table)
+{
+    RegistryStore store(PrepareStoreLocation(location));
+    LoadFromStore(store, table);
+}
+
+void SaveHighScoresAt(const StoreLocation& location, const HighScores& table)
+{
+    RegistryStore store(PrepareStoreLocation(location));
+    SaveToStore(store, table);
 }
 
 void LoadHighScoresFrom(const std::string& storeFile, HighScores& table)

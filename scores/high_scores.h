@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+struct StoreLocation;
+
 inline constexpr int kHighScorePlaces = 8;
 
 // The eight best results, best first. A place with score 0 and an empty name
@@ -22,6 +24,10 @@ void LoadHighScores(HighScores& table);
 // Writes all eight places to the store; throws ERegistryException naming the
 // value that failed. The eight values are written together or not at all.
 void SaveHighScores(const HighScores& table);
+
+// The same on the store at a chosen location, made ready as the player's is.
+void LoadHighScoresAt(const StoreLocation& location, HighScores& table);
+void SaveHighScoresAt(const StoreLocation& location, const HighScores& table);
 
 // The same on a named store file instead of the player's store.
 void LoadHighScoresFrom(const std::string& storeFile, HighScores& table);

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -79,6 +81,24 @@ std::vector<std::string> KeyAndParents(const std::string& path)
     return keys;
 }
 
+// The store is opened without following a link at its own name, since in the
+// shared folder another player may have put one there. SQLite then refuses a
+// link anywhere in the path, so the folders are resolved first: a home folder
+// reached through a link still holds a store.
+constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
+
+std::string InResolvedFolder(const std::string& filePath)
+{
+    const std::size_t slash = filePath.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : filePath.substr(0, slash);
+    const std::string name = slash == std::string::npos ? filePath : filePath.substr(slash + 1);
+    char resolved[PATH_MAX];
+    // A missing folder is left to the open, which then fails.
+    if (name.empty() || realpath(folder.c_str(), resolved) == nullptr) return filePath;
+    const std::string base(resolved);
+    return (base == "/" ? base : base + "/") + name;
+}
+
 ERegistryException FailedToSet(std::string_view name)
 {
     return ERegistryException("Failed to set data for '" + std::string(name) + "'");
@@ -90,7 +110,7 @@ bool CreateRegistryTables(const std::string& filePath)
 {
     sqlite3* db = nullptr;
     const bool ok = !filePath.empty()
-        && sqlite3_open_v2(filePath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK
+        && sqlite3_open_v2(InResolvedFolder(filePath).c_str(), &db, kOpenFlags, nullptr) == SQLITE_OK
         && sqlite3_busy_timeout(db, kBusyTimeoutMs) == SQLITE_OK && Execute(db, kSchema.c_str());
     sqlite3_close(db);
     return ok;
@@ -111,8 +131,7 @@ RegistryStore::RegistryStore(const std::string& filePath, std::string root)
 {
     // An empty name would make SQLite open a private temporary database.
     if (filePath.empty()) return;
-    constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    if (sqlite3_open_v2(filePath.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(InResolvedFolder(filePath).c_str(), &db_, kOpenFlags, nullptr) != SQLITE_OK) {
         sqlite3_close(db_);
         db_ = nullptr;
         return;
@@ -220,8 +239,9 @@ void RegistryStore::WriteString(std::string_view name, std::string_view text)
                      " DO UPDATE SET type = excluded.type, data = excluded.data");
     std::string data(text);
     data.push_back('\0');
-    if (!upsert.Ok() || !upsert.BindText(1, root_) || !upsert.BindText(2, keyPath_) || !upsert.BindText(3, name) || !upsert.BindBlob(4, data) || upsert.Step() != SQLITE_DONE)
-        throw FailedToSet(name);
+    const bool bound = upsert.Ok() && upsert.BindText(1, root_) && upsert.BindText(2, keyPath_) && upsert.BindText(3, name)
+        && upsert.BindBlob(4, data);
+    if (!bound || upsert.Step() != SQLITE_DONE) throw FailedToSet(name);
 }
 
 bool RegistryStore::BeginUpdate()

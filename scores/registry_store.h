@@ -21,6 +21,8 @@ enum class RegistryValueType : int {
 
 // One open store file with at most one open key. A store that cannot be
 // opened reports nothing here: reads then give the empty text and writes fail.
+// A symbolic link as the store file is such a store; links among the folders
+// above it are followed.
 // Closing (also on error, through the destructor) abandons an unfinished update.
 class RegistryStore {
 public:

@@ -1,5 +1,6 @@
 #include "store_location.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,14 +66,18 @@ std::string PrepareStoreLocation(const StoreLocation& location)
         std::error_code ignored;
         std::filesystem::create_directories(location.folderToCreate, ignored);
     }
+    if (location.shared) CreateSharedStoreFile(location.filePath);
     return location.filePath;
 }
 
-void ShareStoreFileWithGroup(const std::string& filePath)
+void CreateSharedStoreFile(const std::string& filePath)
 {
-    struct stat info { };
-    if (stat(filePath.c_str(), &info) != 0 || info.st_uid != geteuid()) return;
-    // SQLite gives its journal the mode of the store file, so this covers both.
-    const mode_t wanted = (info.st_mode & 07777) | S_IRGRP | S_IWGRP;
-    if (wanted != (info.st_mode & 07777)) chmod(filePath.c_str(), wanted);
+    // Only a file made here and now is changed, through its own descriptor:
+    // a file or link that is there already, whoever put it there, is left alone.
+    const int fd = open(filePath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0664);
+    if (fd < 0) return;
+    // The player's umask would take the group's write away; SQLite gives its
+    // journal the mode of the store file, so this covers both.
+    fchmod(fd, 0664);
+    close(fd);
 }

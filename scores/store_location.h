@@ -28,10 +28,12 @@ StoreLocation ChooseStoreLocation(const StoreLocationInputs& inputs);
 // The inputs as this process sees them.
 StoreLocationInputs CurrentStoreLocationInputs();
 
-// Creates the per-user folder if needed and returns the file to open; empty
-// when there is none. Errors are left to the open, which then fails quietly.
+// Creates the per-user folder if needed, or a new shared store file, and
+// returns the file to open; empty when there is none. Errors are left to the
+// open, which then fails quietly.
 std::string PrepareStoreLocation(const StoreLocation& location);
 
-// Lets the other players of the group write a shared store file created by
-// this player. Does nothing for a file of another owner.
-void ShareStoreFileWithGroup(const std::string& filePath);
+// Creates the shared store file, empty and writable by the group (mode 664,
+// whatever the umask), when nothing of that name exists yet. Anything already
+// there, a link included, is left as it is.
+void CreateSharedStoreFile(const std::string& filePath);

@@ -10,5 +10,4 @@ add_library(brambleroute_cards STATIC
 )
 target_include_directories(brambleroute_cards PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 # Only the table type of the scores is used here, not its store.
-target_include_directories(brambleroute_cards PUBLIC ${PROJECT_SOURCE_DIR}/scores)
-target_link_libraries(brambleroute_cards PUBLIC brambleroute_widgets brambleroute_pictures Qt6::Widgets)
+target_link_libraries(brambleroute_cards PUBLIC brambleroute_score_table brambleroute_widgets brambleroute_pictures Qt6::Widgets)

@@ -6,6 +6,7 @@
 
 int main(int argc, char* argv[])
 {
+    PreferXcbPlatform();
     TApplication application(argc, argv);
     UseBeepAsDefaultAlert();
     AfterFirstPaint(audio::StartLoadingOutput);

@@ -1,9 +1,12 @@
+#include "store_errors.h"
 #include "store_fixture.h"
 #include "store_location.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -75,15 +78,119 @@ TEST_F(StoreLocationTest, PreparingCreatesThePerUserFolders)
     EXPECT_TRUE(store.OpenKey("K"));
 }
 
-TEST_F(StoreLocationTest, ASharedStoreFileBecomesGroupWritable)
+mode_t ModeOf(const std::string& path)
 {
-    const std::string file = folder.File("registry.sqlite");
-    std::ofstream(file) << "";
-    chmod(file.c_str(), 0644);
-    ShareStoreFileWithGroup(file);
     struct stat info { };
-    ASSERT_EQ(stat(file.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0664u);
+    return lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+std::string BytesOf(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> Listing(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The machine-wide folder as the package makes it (sticky, the group's), made
+// by the test, so that every other player could put a file there.
+class SharedFolderTest : public StoreLocationTest {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directory(shared);
+        ASSERT_EQ(chmod(shared.c_str(), 03775), 0);
+        location = ChooseStoreLocation(Inputs(std::nullopt, "/xdg", std::nullopt, shared));
+        ASSERT_TRUE(location.shared);
+    }
+
+    std::string shared = folder.File("shared");
+    std::string store = shared + "/registry.sqlite";
+    StoreLocation location;
+
+    // Loads an empty table and fails to save at "0", as on a store that cannot be opened.
+    bool ActsAsAStoreThatCannotBeOpened()
+    {
+        HighScores table;
+        LoadHighScoresAt(location, table);
+        if (!SameTable(table, HighScores{})) return false;
+        try {
+            SaveHighScoresAt(location, TableOf("n", 9));
+        } catch (const ERegistryException& e) {
+            return std::string(e.what()) == "Failed to set data for '0'";
+        }
+        return false;
+    }
+};
+
+TEST_F(SharedFolderTest, ALinkAsTheStoreChangesAndRevealsNothingOfItsTarget)
+{
+    // Another player's private file, here one that SQLite could read.
+    const std::string target = folder.File("private");
+    SaveHighScoresTo(target, TableOf("private", 20));
+    ASSERT_EQ(chmod(target.c_str(), 0600), 0);
+    const std::string bytes = BytesOf(target);
+    ASSERT_EQ(symlink(target.c_str(), store.c_str()), 0);
+
+    EXPECT_TRUE(ActsAsAStoreThatCannotBeOpened());
+    EXPECT_EQ(ModeOf(target), 0600u);
+    EXPECT_EQ(BytesOf(target), bytes);
+    EXPECT_EQ(Listing(shared), std::vector<std::string>{"registry.sqlite"});
+}
+
+TEST_F(SharedFolderTest, ADanglingLinkAsTheStoreCreatesNothingAtItsTarget)
+{
+    const std::string target = folder.File("planted");
+    ASSERT_EQ(symlink(target.c_str(), store.c_str()), 0);
+
+    EXPECT_TRUE(ActsAsAStoreThatCannotBeOpened());
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(target)));
+    EXPECT_EQ(Listing(shared), std::vector<std::string>{"registry.sqlite"});
+}
+
+TEST_F(SharedFolderTest, ANewStoreIsGroupWritableWhateverTheUmask)
+{
+    const mode_t before = umask(022);
+    SaveHighScoresAt(location, TableOf("first", 30));
+    umask(before);
+
+    EXPECT_EQ(ModeOf(store), 0664u);
+    HighScores loaded;
+    LoadHighScoresAt(location, loaded);
+    EXPECT_TRUE(SameTable(loaded, TableOf("first", 30)));
+    EXPECT_EQ(Listing(shared), std::vector<std::string>{"registry.sqlite"});
+}
+
+TEST_F(SharedFolderTest, AnExistingStoreKeepsItsMode)
+{
+    SaveHighScoresTo(store, TableOf("old", 30));
+    ASSERT_EQ(chmod(store.c_str(), 0644), 0);
+
+    SaveHighScoresAt(location, TableOf("new", 40));
+    HighScores loaded;
+    LoadHighScoresAt(location, loaded);
+    EXPECT_TRUE(SameTable(loaded, TableOf("new", 40)));
+    EXPECT_EQ(ModeOf(store), 0644u);
+}
+
+TEST_F(StoreLocationTest, AStoreInAFolderReachedThroughALinkIsUsed)
+{
+    const std::string real = folder.File("real");
+    std::filesystem::create_directory(real);
+    std::filesystem::create_directory_symlink(real, folder.File("linked"));
+    const std::string store = folder.File("linked") + "/registry.sqlite";
+
+    SaveHighScoresTo(store, TableOf("linked", 25));
+    HighScores loaded;
+    LoadHighScoresFrom(store, loaded);
+    EXPECT_TRUE(SameTable(loaded, TableOf("linked", 25)));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(real + "/registry.sqlite")));
 }
 
 }  // namespace

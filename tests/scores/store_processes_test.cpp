@@ -114,4 +114,35 @@ TEST(StoreProcesses, AKilledSaveLeavesTheOldOrTheNewTableWhole)
     }
 }
 
+TEST(StoreProcesses, AFirstSaveWaitsForAnotherCopysSaveInsteadOfFailing)
+{
+    TempFolder folder;
+    const std::string file = folder.File("registry.sqlite");
+    ASSERT_TRUE(CreateRegistryTables(file));  // the tables, but not yet the high-score key
+
+    // The other copy holds its write transaction for a while, as a save on a slow disk would.
+    int locked[2];
+    ASSERT_EQ(pipe(locked), 0);
+    const pid_t other = Spawn([&] {
+        close(locked[0]);
+        RawStore raw(file);
+        raw.Exec("BEGIN IMMEDIATE");
+        raw.Put("SOFTWARE\\Other", "x", 1, std::string(1, '\0'));
+        close(locked[1]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        raw.Exec("COMMIT");
+        return true;
+    });
+    close(locked[1]);
+    char byte;
+    ASSERT_EQ(read(locked[0], &byte, 1), 0);
+    close(locked[0]);
+
+    EXPECT_NO_THROW(SaveHighScoresTo(file, TableOf("waited", 40)));
+    EXPECT_EQ(ExitCode(other), 0);
+    HighScores loaded;
+    LoadHighScoresFrom(file, loaded);
+    EXPECT_TRUE(SameTable(loaded, TableOf("waited", 40)));
+}
+
 }  // namespace
