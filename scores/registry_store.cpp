@@ -239,9 +239,9 @@ void RegistryStore::WriteString(std::string_view name, std::string_view text)
                      " DO UPDATE SET type = excluded.type, data = excluded.data");
     std::string data(text);
     data.push_back('\0');
-    const bool bound = upsert.Ok() && upsert.BindText(1, root_) && upsert.BindText(2, keyPath_) && upsert.BindText(3, name)
-        && upsert.BindBlob(4, data);
-    if (!bound || upsert.Step() != SQLITE_DONE) throw FailedToSet(name);
+    if (!upsert.Ok() || !upsert.BindText(1, root_) || !upsert.BindText(2, keyPath_) || !upsert.BindText(3, name)
+        || !upsert.BindBlob(4, data) || upsert.Step() != SQLITE_DONE)
+        throw FailedToSet(name);
 }
 
 bool RegistryStore::BeginUpdate()

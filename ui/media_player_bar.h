@@ -33,6 +33,9 @@ public:
     // Closes what is open and opens FileName; never starts playing. Throws
     // audio::EMCIDeviceError; then every button is disabled.
     void Open();
+    // Lets the device get ready for an Open while the player chooses a file;
+    // returns at once.
+    void Prepare() { logic_.Prepare(); }
 
     GlyphButton* Button(audio::BarButton button) const { return buttons_[audio::PlayerBar::Index(button)]; }
 

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 namespace {
@@ -25,28 +27,26 @@ QString OpenDialog::FirstFolder()
     return QDir::homePath();
 }
 
-// Made at the first opening, not with the window: most games never open it.
-QFileDialog& OpenDialog::Dialog()
-{
-    if (!dialog_) {
-        dialog_ = new QFileDialog(owner_);
-        dialog_->setAcceptMode(QFileDialog::AcceptOpen);
-        dialog_->setFileMode(QFileDialog::ExistingFile);
-        dialog_->setNameFilter(QStringLiteral("Midi Files (*.mid)"));
-        dialog_->setDefaultSuffix(QStringLiteral("mid"));
-        dialog_->setDirectory(FirstFolder());
-    }
-    return *dialog_;
-}
-
+// A dialog kept from one opening to the next keeps its completion list too: a
+// path typed and taken with Return left that list on screen, holding the
+// pointer, so the next click anywhere only closed it. A fresh dialog per
+// opening takes everything of it away when it closes.
 std::optional<QString> OpenDialog::Execute()
 {
-    QFileDialog& dialog = Dialog();
-    if (!fileName_.isEmpty()) {
-        dialog.setDirectory(QFileInfo(fileName_).absolutePath());
-        dialog.selectFile(fileName_);
+    // Held by a guarded pointer, as Qt's own static dialogs are: the owner may go while it runs.
+    QPointer<QFileDialog> dialog = new QFileDialog(owner_);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setNameFilter(QStringLiteral("Midi Files (*.mid)"));
+    dialog->setDefaultSuffix(QStringLiteral("mid"));
+    if (fileName_.isEmpty()) {
+        dialog->setDirectory(FirstFolder());
+    } else {
+        dialog->setDirectory(QFileInfo(fileName_).absolutePath());
+        dialog->selectFile(fileName_);
     }
-    std::optional<QString> chosen = runner_(dialog);
+    const auto drop = qScopeGuard([&] { delete dialog.data(); });
+    const std::optional<QString> chosen = runner_(*dialog);
     if (chosen)
         fileName_ = *chosen;
     return chosen;

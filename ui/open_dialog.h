@@ -2,7 +2,6 @@
 
 #include <QFileDialog>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -11,16 +10,16 @@
 // The music panel's file-open dialog: existing MIDI files only, the desktop's
 // own dialog where it offers one and Qt's otherwise. The first opening starts
 // in the user's Music folder (the home folder when there is none); later ones
-// offer the last chosen file. Choosing never changes the current directory,
-// where the sound cues are looked up.
+// offer the last chosen file in its folder. Choosing never changes the current
+// directory, where the sound cues are looked up.
 class OpenDialog : public QObject {
     Q_OBJECT
 
 public:
     explicit OpenDialog(QWidget* owner);
 
-    // Shows the dialog modally: the chosen file's full path, or nothing when
-    // the user cancelled.
+    // Shows a fresh dialog modally and destroys it before returning: the
+    // chosen file's full path, or nothing when the user cancelled.
     std::optional<QString> Execute();
     QString FileName() const { return fileName_; }
 
@@ -32,10 +31,7 @@ public:
     static QString FirstFolder();
 
 private:
-    QFileDialog& Dialog();
-
     QWidget* owner_;
-    QPointer<QFileDialog> dialog_;
     QString fileName_;
     Runner runner_;
 };

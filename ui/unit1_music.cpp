@@ -39,10 +39,17 @@ void TForm1::ToggleMusicPanel()
     MusicPanelShown = !MusicPanelShown;
     Image3->setPicture((MusicPanelShown ? music_in : music_out)->picture());
     Panel1->setVisible(MusicPanelShown);
+    // Qt leaves the focus on a hidden bar when nothing else takes it, and the
+    // hidden bar would go on hearing Space and the arrows; the keys belong to
+    // the main window again, where a typed character opens the name entry.
+    if (!MusicPanelShown && Panel1->isAncestorOf(focusWidget()))
+        setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::SpeedButton1Click()
 {
+    // The module, the synthesiser and the sound font get ready while the player chooses.
+    MediaPlayer1->Prepare();
     const std::optional<QString> chosen = OpenDialog1->Execute();
     if (!chosen)
         return;

@@ -11,7 +11,15 @@ TForm4::TForm4(QWidget* parent) : CardWindow(parent, OnTop::No), ui(std::make_un
 {
     ui->setupUi(this);
     setFixedSize(316, 249);
-    SetColours(ui->ListView1, {{QPalette::Base, Qt::black}, {QPalette::Window, Qt::black}, {QPalette::Text, Qt::yellow}, {QPalette::Highlight, QColor(0, 0, 128)}, {QPalette::HighlightedText, Qt::white}});
+    // clang-format off
+    SetColours(ui->ListView1, {
+        {QPalette::Base, Qt::black},
+        {QPalette::Window, Qt::black},
+        {QPalette::Text, Qt::yellow},
+        {QPalette::Highlight, QColor(0, 0, 128)},
+        {QPalette::HighlightedText, Qt::white},
+    });
+    // clang-format on
     ui->ListView1->setFont(BoldPixelFont(QStringLiteral("DejaVu Sans"), 11));
     ui->ListView1->setColumnWidth(0, 180);
     ui->ListView1->setColumnWidth(1, 80);

@@ -51,8 +51,12 @@ void bevel(QPainter& p, const QRectF& r, qreal width, const QColor& topLeft, con
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
     const qreal w = width;
-    QPolygonF upper{{r.left(), r.top()}, {r.right(), r.top()}, {r.right() - w, r.top() + w}, {r.left() + w, r.top() + w}, {r.left() + w, r.bottom() - w}, {r.left(), r.bottom()}};
-    QPolygonF lower{{r.right(), r.top()}, {r.right(), r.bottom()}, {r.left(), r.bottom()}, {r.left() + w, r.bottom() - w}, {r.right() - w, r.bottom() - w}, {r.right() - w, r.top() + w}};
+    // clang-format off
+    QPolygonF upper{{r.left(), r.top()}, {r.right(), r.top()}, {r.right() - w, r.top() + w},
+                    {r.left() + w, r.top() + w}, {r.left() + w, r.bottom() - w}, {r.left(), r.bottom()}};
+    QPolygonF lower{{r.right(), r.top()}, {r.right(), r.bottom()}, {r.left(), r.bottom()},
+                    {r.left() + w, r.bottom() - w}, {r.right() - w, r.bottom() - w}, {r.right() - w, r.top() + w}};
+    // clang-format on
     p.setBrush(topLeft);
     p.drawPolygon(upper);
     p.setBrush(bottomRight);

@@ -102,21 +102,19 @@ TEST_F(Music, ChosenFilePlaysUntilQuitEndsTheProgramWithZero)
     ASSERT_TRUE(Click(kMusicButton));
     ASSERT_TRUE(WaitFor([&] { return PanelShown(); })) << "no music panel";
 
-    // Qt's own dialog takes a typed path in its file name field.
+    // Qt's own dialog takes a typed path in its file name field, and offers
+    // completions of it in a pop-up list while it is typed. The player takes
+    // the path with one Return, the list still open: nothing of the dialog may
+    // stay on screen to swallow the next click.
+    const int windows = VisibleWindows();
     ASSERT_TRUE(Click(kNoteButton));
     const auto dialog = xdisplay::FindWindow(QStringLiteral("Open"), 10000);
     ASSERT_TRUE(dialog.has_value()) << "no file dialog";
-    const int windows = VisibleWindows();
     ASSERT_TRUE(KeysTo(dialog, QStringLiteral("type --delay 10 %1").arg(tune)));
-    // The dialog offers completions of the typed path in a pop-up list. Accepted
-    // with the list still open, Qt leaves it holding the pointer, and the next
-    // click anywhere only closes it; so the list goes first, as a user's would.
-    if (WaitFor([&] { return VisibleWindows() > windows; }, 3000)) {
-        ASSERT_TRUE(KeysTo(dialog, QStringLiteral("key Escape")));
-        ASSERT_TRUE(WaitFor([&] { return VisibleWindows() == windows; }));
-    }
+    ASSERT_TRUE(WaitFor([&] { return VisibleWindows() > windows + 1; })) << "no completion list to leave behind";
     ASSERT_TRUE(KeysTo(dialog, QStringLiteral("key Return")));
     ASSERT_TRUE(WaitFor([] { return !xdisplay::FindWindow(QStringLiteral("Open"), 0); })) << "the dialog stayed";
+    EXPECT_TRUE(WaitFor([&] { return VisibleWindows() == windows; }, 3000)) << "a window of the dialog stayed";
 
     const qint64 beforePlay = CapturedBytes();
     QThread::msleep(300);

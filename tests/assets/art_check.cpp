@@ -59,8 +59,16 @@ std::vector<TwinCase> twinCases()
 // The places the windows put their buttons; a twin drawn anywhere else would be seen.
 TEST(PressedTwins, SitWhereTheWindowsPlaceTheButtons)
 {
+    // clang-format off
     const std::vector<std::pair<QString, QRect>> menu{
-        {"new", {60, 124, 140, 42}}, {"music", {60, 168, 140, 42}}, {"fame", {59, 216, 140, 42}}, {"rules", {60, 261, 140, 42}}, {"about", {62, 309, 136, 38}}, {"quit", {62, 355, 136, 38}}};
+        {"new", {60, 124, 140, 42}},
+        {"music", {60, 168, 140, 42}},
+        {"fame", {59, 216, 140, 42}},
+        {"rules", {60, 261, 140, 42}},
+        {"about", {62, 309, 136, 38}},
+        {"quit", {62, 355, 136, 38}},
+    };
+    // clang-format on
     ASSERT_EQ(art::menuButtons().size(), menu.size());
     for (size_t i = 0; i < menu.size(); ++i) {
         EXPECT_EQ(art::menuButtons()[i].name, menu[i].first);

@@ -110,19 +110,15 @@ TEST(Move, BoardCallsComeInTheirOrder)
 {
     Game game(3, 3);  // index 18
     game.Click(5, 4);  // index 28
+    // clang-format off
     const std::vector<std::string> expected = {
         "cue Clk.wav",
-        "look 18 visited",
-        "hint 18 off",
-        "enabled 18 off",
-        "look 28 knight",
-        "hint 28 on",
-        "menu 18",
-        "look 28 knight",
-        "hint 28 on",
-        "menu 18",
+        "look 18 visited", "hint 18 off", "enabled 18 off",
+        "look 28 knight", "hint 28 on", "menu 18",
+        "look 28 knight", "hint 28 on", "menu 18",
         "score 2",
     };
+    // clang-format on
     EXPECT_EQ(game.board.calls, expected);
     EXPECT_EQ(game.state().KnightIndex, 28);
     EXPECT_EQ(game.state().KnightX, 5);
@@ -137,22 +133,33 @@ TEST(Move, ClickDistancesDecideTheMove)
         int fromX, fromY, toX, toY;
         bool moves;
     } cases[] = {
-        {4, 4, 5, 6, true}, {4, 4, 3, 6, true}, {4, 4, 5, 2, true}, {4, 4, 3, 2, true}, {4, 4, 6, 5, true}, {4, 4, 2, 5, true}, {4, 4, 6, 3, true}, {4, 4, 2, 3, true}, {4, 4, 4, 4, false},  // the knight's own square
+        // clang-format off
+        // the eight knight moves
+        {4, 4, 5, 6, true},
+        {4, 4, 3, 6, true},
+        {4, 4, 5, 2, true},
+        {4, 4, 3, 2, true},
+        {4, 4, 6, 5, true},
+        {4, 4, 2, 5, true},
+        {4, 4, 6, 3, true},
+        {4, 4, 2, 3, true},
+        {4, 4, 4, 4, false},  // the knight's own square
         {4, 4, 5, 5, false},
         {4, 4, 4, 6, false},
         {4, 4, 6, 6, false},
         {4, 4, 7, 5, false},
         {4, 4, 4, 5, false},
         {4, 4, 8, 8, false},
-        {1, 1, 2, 3, true},
-        {1, 1, 3, 2, true},
+        {1, 1, 2, 3, true},   // corner
+        {1, 1, 3, 2, true},   // corner
         {1, 1, 2, 2, false},  // corner
-        {8, 8, 7, 6, true},
-        {8, 8, 6, 7, true},
-        {8, 1, 6, 2, true},  // other corners
-        {1, 5, 3, 4, true},
-        {1, 5, 2, 7, true},
+        {8, 8, 7, 6, true},   // other corners
+        {8, 8, 6, 7, true},   // other corners
+        {8, 1, 6, 2, true},   // other corners
+        {1, 5, 3, 4, true},   // edges: no wrap-around
+        {1, 5, 2, 7, true},   // edges: no wrap-around
         {8, 4, 1, 5, false},  // edges: no wrap-around
+        // clang-format on
     };
     for (const auto& c : cases) {
         Game game(c.fromX, c.fromY);

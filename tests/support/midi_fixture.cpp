@@ -105,7 +105,15 @@ Piece TempoChangePiece()
 
 Piece TypicalPiece(int bars)
 {
-    const auto bytes = MidiFile({{Tempo(0, kQuickTempo)}, Part(0, 0, 60, {0, 4, 7}, 1, bars), Part(1, 40, 72, {0}, 2, bars), Part(2, 33, 36, {0}, 1, bars), Part(9, -1, 0, {36, 42}, 2, bars)});
+    // clang-format off
+    const auto bytes = MidiFile({
+        {Tempo(0, kQuickTempo)},
+        Part(0, 0, 60, {0, 4, 7}, 1, bars),
+        Part(1, 40, 72, {0}, 2, bars),
+        Part(2, 33, 36, {0}, 1, bars),
+        Part(9, -1, 0, {36, 42}, 2, bars),
+    });
+    // clang-format on
     return {bytes, bars * 4 * kDivision, bars * 2.0};
 }
 

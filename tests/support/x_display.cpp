@@ -31,9 +31,9 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name)
 
 QString Name(xcb_connection_t* c, xcb_window_t window)
 {
-    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(c,
-                                                                 xcb_get_property(c, 0, window, Atom(c, "_NET_WM_NAME"), XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr),
-                                          std::free);
+    const xcb_get_property_cookie_t cookie
+        = xcb_get_property(c, 0, window, Atom(c, "_NET_WM_NAME"), XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(c, cookie, nullptr), std::free);
     if (!reply || xcb_get_property_value_length(reply.get()) == 0)
         return {};
     return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply.get())),

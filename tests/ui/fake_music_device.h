@@ -13,7 +13,7 @@
 class FakeMusicDevice : public audio::MusicDevice {
 public:
     struct Shared {
-        std::vector<std::string> calls;  // "Open <name>", "Play", "Pause", "Stop", "Close", "Destroyed"
+        std::vector<std::string> calls;  // "Prepare", "Open <name>", "Play", "Pause", "Stop", "Close", "Destroyed"
         audio::PlayerMode mode = audio::PlayerMode::Closed;
         bool failRequests = false;  // Play, Pause and Stop answer false
         std::string openError;  // non-empty: Open throws it
@@ -38,6 +38,7 @@ public:
             throw audio::EMCIDeviceError(s_->openError);
         s_->mode = audio::PlayerMode::Ready;
     }
+    void Prepare() override { s_->calls.push_back("Prepare"); }
     void Close() override
     {
         s_->calls.push_back("Close");
@@ -48,8 +49,9 @@ public:
     {
         using audio::PlayerMode;
         const PlayerMode mode = s_->mode;
-        return Request("Pause", mode == PlayerMode::Paused ? PlayerMode::Resumed : mode == PlayerMode::Playing || mode == PlayerMode::Resumed ? PlayerMode::Paused
-                                                                                                                                              : mode);
+        if (mode == PlayerMode::Paused)
+            return Request("Pause", PlayerMode::Resumed);
+        return Request("Pause", mode == PlayerMode::Playing || mode == PlayerMode::Resumed ? PlayerMode::Paused : mode);
     }
     bool Stop() override { return Request("Stop", audio::PlayerMode::Ready); }
     audio::PlayerMode Mode() const override { return s_->mode; }

@@ -101,8 +101,22 @@ TEST_P(Menu, PressAndReleaseActByTag)
         EXPECT_TRUE(button->pictureShown()) << button->objectName().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Tags, Menu, testing::Values(MenuCase{"NewYes", 0, Opens::YesNoCard, "NEW", "Yes", kClick, After::NewGame}, MenuCase{"NewNo", 0, Opens::YesNoCard, "NEW", "No", kClick, After::Nothing}, MenuCase{"Music", 1, Opens::Nothing, nullptr, nullptr, kClick, After::PanelShown}, MenuCase{"Fame", 2, Opens::FameWindow, nullptr, "OK", kClick, After::Nothing}, MenuCase{"Rules", 3, Opens::InfoCard, "RULES", "Enter", kClick, After::Nothing}, MenuCase{"About", 4, Opens::InfoCard, "ABOUT", "Enter", {"Clk.wav", "about.wav"}, After::Nothing}, MenuCase{"QuitYes", 7, Opens::YesNoCard, "QUIT", "Yes", kClick, After::Terminate}, MenuCase{"QuitNo", 7, Opens::YesNoCard, "QUIT", "No", kClick, After::Nothing}, MenuCase{"Tag5", 5, Opens::Nothing, nullptr, nullptr, kClick, After::Nothing}, MenuCase{"Tag6", 6, Opens::Nothing, nullptr, nullptr, kClick, After::Nothing}, MenuCase{"Tag8", 8, Opens::Nothing, nullptr, nullptr, kClick, After::Nothing}, MenuCase{"TagMinus1", -1, Opens::Nothing, nullptr, nullptr, kClick, After::Nothing}),
-                         [](const testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Tags, Menu, testing::Values(
+    MenuCase{"NewYes", 0, Opens::YesNoCard, "NEW", "Yes", kClick, After::NewGame},
+    MenuCase{"NewNo", 0, Opens::YesNoCard, "NEW", "No", kClick, After::Nothing},
+    MenuCase{"Music", 1, Opens::Nothing, nullptr, nullptr, kClick, After::PanelShown},
+    MenuCase{"Fame", 2, Opens::FameWindow, nullptr, "OK", kClick, After::Nothing},
+    MenuCase{"Rules", 3, Opens::InfoCard, "RULES", "Enter", kClick, After::Nothing},
+    MenuCase{"About", 4, Opens::InfoCard, "ABOUT", "Enter", {"Clk.wav", "about.wav"}, After::Nothing},
+    MenuCase{"QuitYes", 7, Opens::YesNoCard, "QUIT", "Yes", kClick, After::Terminate},
+    MenuCase{"QuitNo", 7, Opens::YesNoCard, "QUIT", "No", kClick, After::Nothing},
+    MenuCase{"Tag5", 5, Opens::Nothing, nullptr, nullptr, kClick, After::Nothing},
+    MenuCase{"Tag6", 6, Opens::Nothing, nullptr, nullptr, kClick, After::Nothing},
+    MenuCase{"Tag8", 8, Opens::Nothing, nullptr, nullptr, kClick, After::Nothing},
+    MenuCase{"TagMinus1", -1, Opens::Nothing, nullptr, nullptr, kClick, After::Nothing}),
+    [](const testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 using MenuEdges = ProgramWindows;
 

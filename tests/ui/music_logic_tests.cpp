@@ -21,39 +21,37 @@ struct ExtensionCase {
 
 TEST(HasMidExtension, ThreeCharactersAfterTheLastDot)
 {
+    // clang-format off
     const ExtensionCase cases[] = {
         {"/home/ann/tune.mid", true},
         {"a.mid", true},
-        {"a.MID", false},  // byte for byte: capitals are another extension
+        {"a.MID", false},                // byte for byte: capitals are another extension
         {"a.Mid", false},
         {"a.miD", false},
-        {"a.midi", true},  // only three characters are looked at
-        {"a.mid.bak", false},  // the last "." decides
+        {"a.midi", true},                // only three characters are looked at
+        {"a.mid.bak", false},            // the last "." decides
         {"a.bak.mid", true},
-        {"a.mi", false},  // shorter than three
+        {"a.mi", false},                 // shorter than three
         {"a.m", false},
         {"a.", false},
         {".mid", true},
         {"a.mid ", true},
         {"a. mid", false},
-        {"/music/tune", false},  // no ".": "/mu" is compared
+        {"/music/tune", false},          // no ".": "/mu" is compared
         {"/music/folder.mid/tune", true},  // a "." only in a folder name decides
         {"folder.mid/tune", true},
         {"folder.mid/tune.MID", false},
-        {"mid", true},  // no ".": the name's own first three characters
+        {"mid", true},                   // no ".": the name's own first three characters
         {"midnight", true},
         {"mi", false},
         {"", false},
-        {"/m\xc3\xbcsik/st\xc3\xbc"
-         "ck.mid",
-         true},  // UTF-8 before the "." does not matter
-        {"a.m\xc3\xaf"
-         "d",
-         false},  // an accented letter is not an "i"
+        {"/m\xc3\xbcsik/st\xc3\xbc" "ck.mid", true},  // UTF-8 before the "." does not matter
+        {"a.m\xc3\xaf" "d", false},                   // an accented letter is not an "i"
         {"a.\xc3\xadmid", false},
-        {"\xe2\x80\xa4mid", false},  // U+2024 ONE DOT LEADER is no ".": its own bytes come first
+        {"\xe2\x80\xa4mid", false},      // U+2024 ONE DOT LEADER is no ".": its own bytes come first
         {"a.mid\xc3\xa9", true},
     };
+    // clang-format on
     for (const ExtensionCase& c : cases)
         EXPECT_EQ(audio::HasMidExtension(c.name), c.accepted) << '"' << c.name << '"';
 }
@@ -140,8 +138,24 @@ TEST_P(PlayerBarStates, ButtonsFollowTheState)
 }
 
 using S = Step;
-INSTANTIATE_TEST_SUITE_P(Table, PlayerBarStates, testing::Values(StateCase{"ClosedAtStart", {}, PlayerMode::Closed, {false, false, false}}, StateCase{"ReadyAfterOpen", {S::Open}, PlayerMode::Ready, {true, false, false}}, StateCase{"PlayingAfterPlay", {S::Open, S::Play}, PlayerMode::Playing, {false, true, true}}, StateCase{"PausedAfterPause", {S::Open, S::Play, S::Pause}, PlayerMode::Paused, {true, true, true}}, StateCase{"ResumedAfterPauseTwice", {S::Open, S::Play, S::Pause, S::Pause}, PlayerMode::Resumed, {true, true, true}}, StateCase{"PausedAgainFromResumed", {S::Open, S::Play, S::Pause, S::Pause, S::Pause}, PlayerMode::Paused, {true, true, true}}, StateCase{"PlayingAfterPlayWhilePaused", {S::Open, S::Play, S::Pause, S::Play}, PlayerMode::Playing, {false, true, true}}, StateCase{"PlayingAfterPlayWhileResumed", {S::Open, S::Play, S::Pause, S::Pause, S::Play}, PlayerMode::Playing, {false, true, true}}, StateCase{"ReadyAfterStop", {S::Open, S::Play, S::Stop}, PlayerMode::Ready, {true, false, false}}, StateCase{"ReadyAfterStopWhilePaused", {S::Open, S::Play, S::Pause, S::Stop}, PlayerMode::Ready, {true, false, false}}, StateCase{"ReadyAtTheEnd", {S::Open, S::Play, S::End}, PlayerMode::Ready, {true, false, false}}, StateCase{"ReadyAtTheEndAfterResuming", {S::Open, S::Play, S::Pause, S::Pause, S::End}, PlayerMode::Ready, {true, false, false}}, StateCase{"PlayingAgainAfterTheEnd", {S::Open, S::Play, S::End, S::Play}, PlayerMode::Playing, {false, true, true}}, StateCase{"ReadyAfterASecondOpenWhilePlaying", {S::Open, S::Play, S::Open}, PlayerMode::Ready, {true, false, false}}),
-                         [](const testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, PlayerBarStates, testing::Values(
+    StateCase{"ClosedAtStart", {}, PlayerMode::Closed, {false, false, false}},
+    StateCase{"ReadyAfterOpen", {S::Open}, PlayerMode::Ready, {true, false, false}},
+    StateCase{"PlayingAfterPlay", {S::Open, S::Play}, PlayerMode::Playing, {false, true, true}},
+    StateCase{"PausedAfterPause", {S::Open, S::Play, S::Pause}, PlayerMode::Paused, {true, true, true}},
+    StateCase{"ResumedAfterPauseTwice", {S::Open, S::Play, S::Pause, S::Pause}, PlayerMode::Resumed, {true, true, true}},
+    StateCase{"PausedAgainFromResumed", {S::Open, S::Play, S::Pause, S::Pause, S::Pause}, PlayerMode::Paused, {true, true, true}},
+    StateCase{"PlayingAfterPlayWhilePaused", {S::Open, S::Play, S::Pause, S::Play}, PlayerMode::Playing, {false, true, true}},
+    StateCase{"PlayingAfterPlayWhileResumed", {S::Open, S::Play, S::Pause, S::Pause, S::Play}, PlayerMode::Playing, {false, true, true}},
+    StateCase{"ReadyAfterStop", {S::Open, S::Play, S::Stop}, PlayerMode::Ready, {true, false, false}},
+    StateCase{"ReadyAfterStopWhilePaused", {S::Open, S::Play, S::Pause, S::Stop}, PlayerMode::Ready, {true, false, false}},
+    StateCase{"ReadyAtTheEnd", {S::Open, S::Play, S::End}, PlayerMode::Ready, {true, false, false}},
+    StateCase{"ReadyAtTheEndAfterResuming", {S::Open, S::Play, S::Pause, S::Pause, S::End}, PlayerMode::Ready, {true, false, false}},
+    StateCase{"PlayingAgainAfterTheEnd", {S::Open, S::Play, S::End, S::Play}, PlayerMode::Playing, {false, true, true}},
+    StateCase{"ReadyAfterASecondOpenWhilePlaying", {S::Open, S::Play, S::Open}, PlayerMode::Ready, {true, false, false}}),
+    [](const testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(PlayerBarTest, PressOnADisabledButtonIsIgnored)
 {
@@ -180,8 +194,14 @@ TEST_F(PlayerBarTest, ButtonActsOnlyWhenReleasedOverItself)
 // Whatever the state, a request the device refuses leaves the buttons as they were.
 TEST_F(PlayerBarTest, FailedRequestChangesNothingAndReportsNothing)
 {
+    // clang-format off
     const std::vector<std::vector<Step>> states{
-        {Step::Open}, {Step::Open, Step::Play}, {Step::Open, Step::Play, Step::Pause}, {Step::Open, Step::Play, Step::Pause, Step::Pause}};
+        {Step::Open},
+        {Step::Open, Step::Play},
+        {Step::Open, Step::Play, Step::Pause},
+        {Step::Open, Step::Play, Step::Pause, Step::Pause},
+    };
+    // clang-format on
     for (const auto& steps : states) {
         for (BarButton button : audio::kBarButtons) {
             SetUp();

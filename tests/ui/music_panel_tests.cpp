@@ -4,7 +4,10 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <thread>
 
@@ -27,12 +30,14 @@ std::ostream& operator<<(std::ostream& os, const Enabled& e)
 // its dialog answered from a list of choices (nothing left: cancelled).
 class MusicPanel : public ProgramWindows {
 protected:
+    // The fake is in place before the window is first shown, so it sees the start-up.
+    void BeforeShow() override { form->MediaPlayer1->SetDevice(std::make_unique<FakeMusicDevice>(device)); }
     void SetUp() override
     {
         ProgramWindows::SetUp();
-        form->MediaPlayer1->SetDevice(std::make_unique<FakeMusicDevice>(device));
         form->OpenDialog1->SetRunner([this](QFileDialog&) -> std::optional<QString> {
             ++dialogs;
+            callsAtDialog.push_back(device->calls);
             if (choices.empty())
                 return std::nullopt;
             const QString chosen = choices.front();
@@ -56,10 +61,34 @@ protected:
         QTest::mouseClick(window, Qt::LeftButton, {}, Center(form->SpeedButton1));
     }
     void ClickBar(BarButton button) { QTest::mouseClick(window, Qt::LeftButton, {}, Center(Bar(button))); }
+    // Space held down: its press, then the key's auto-repeat (a release and a
+    // press each time, as X delivers it), then its release.
+    void HoldSpace(int repeats)
+    {
+        auto send = [this](QEvent::Type type, bool autoRepeat) {
+            QKeyEvent key(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), autoRepeat);
+            QCoreApplication::sendEvent(window, &key);
+        };
+        send(QEvent::KeyPress, false);
+        for (int i = 0; i < repeats; ++i) {
+            send(QEvent::KeyRelease, true);
+            send(QEvent::KeyPress, true);
+        }
+        send(QEvent::KeyRelease, false);
+    }
+    // The marked button's name while the bar has the focus; empty otherwise.
+    std::string Marked() const
+    {
+        std::string mark;
+        for (BarButton button : audio::kBarButtons)
+            mark += Bar(button)->focusMarkShown() ? Bar(button)->accessibleName().toStdString() : "";
+        return mark;
+    }
 
     std::shared_ptr<FakeMusicDevice::Shared> device = std::make_shared<FakeMusicDevice::Shared>();
     std::deque<QString> choices;
     int dialogs = 0;
+    std::vector<std::vector<std::string>> callsAtDialog;  // what the device had heard when each dialog ran
 };
 
 }
@@ -102,7 +131,8 @@ enum class Do { Open,
                 Play,
                 Pause,
                 Stop,
-                End };
+                End,
+                SpaceHeldOnPause };
 
 struct BarCase {
     const char* name;
@@ -140,6 +170,12 @@ TEST_P(BarStates, ButtonsAndPicturesFollowTheState)
             std::thread([this] { FakeMusicDevice::PlayToTheEnd(*device); }).join();
             QTest::qWait(10);
             break;
+        case Do::SpaceHeldOnPause:
+            QTest::keyClick(window, Qt::Key_Tab);
+            QTest::keyClick(window, Qt::Key_Right);
+            ASSERT_EQ(Marked(), "Pause");
+            HoldSpace(3);  // an odd count: acting on each repeat would leave the music playing
+            break;
         }
     }
     EXPECT_EQ(device->mode, c.mode);
@@ -153,8 +189,19 @@ TEST_P(BarStates, ButtonsAndPicturesFollowTheState)
     EXPECT_TRUE(showings.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BarStates, testing::Values(BarCase{"Closed", {}, PlayerMode::Closed, {false, false, false}, {"bar_play_off", "bar_pause_off", "bar_stop_off"}}, BarCase{"Ready", {Do::Open}, PlayerMode::Ready, {true, false, false}, {"bar_play", "bar_pause_off", "bar_stop_off"}}, BarCase{"Playing", {Do::Open, Do::Play}, PlayerMode::Playing, {false, true, true}, {"bar_play_off", "bar_pause", "bar_stop"}}, BarCase{"Paused", {Do::Open, Do::Play, Do::Pause}, PlayerMode::Paused, {true, true, true}, {"bar_play", "bar_pause", "bar_stop"}}, BarCase{"Resumed", {Do::Open, Do::Play, Do::Pause, Do::Pause}, PlayerMode::Resumed, {true, true, true}, {"bar_play", "bar_pause", "bar_stop"}}, BarCase{"Stopped", {Do::Open, Do::Play, Do::Stop}, PlayerMode::Ready, {true, false, false}, {"bar_play", "bar_pause_off", "bar_stop_off"}}, BarCase{"AtTheEnd", {Do::Open, Do::Play, Do::End}, PlayerMode::Ready, {true, false, false}, {"bar_play", "bar_pause_off", "bar_stop_off"}}, BarCase{"DisabledPressesIgnored", {Do::Open, Do::Pause, Do::Stop}, PlayerMode::Ready, {true, false, false}, {"bar_play", "bar_pause_off", "bar_stop_off"}}),
-                         [](const testing::TestParamInfo<BarCase>& info) { return std::string(info.param.name); });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, BarStates, testing::Values(
+    BarCase{"Closed", {}, PlayerMode::Closed, {false, false, false}, {"bar_play_off", "bar_pause_off", "bar_stop_off"}},
+    BarCase{"Ready", {Do::Open}, PlayerMode::Ready, {true, false, false}, {"bar_play", "bar_pause_off", "bar_stop_off"}},
+    BarCase{"Playing", {Do::Open, Do::Play}, PlayerMode::Playing, {false, true, true}, {"bar_play_off", "bar_pause", "bar_stop"}},
+    BarCase{"Paused", {Do::Open, Do::Play, Do::Pause}, PlayerMode::Paused, {true, true, true}, {"bar_play", "bar_pause", "bar_stop"}},
+    BarCase{"Resumed", {Do::Open, Do::Play, Do::Pause, Do::Pause}, PlayerMode::Resumed, {true, true, true}, {"bar_play", "bar_pause", "bar_stop"}},
+    BarCase{"Stopped", {Do::Open, Do::Play, Do::Stop}, PlayerMode::Ready, {true, false, false}, {"bar_play", "bar_pause_off", "bar_stop_off"}},
+    BarCase{"AtTheEnd", {Do::Open, Do::Play, Do::End}, PlayerMode::Ready, {true, false, false}, {"bar_play", "bar_pause_off", "bar_stop_off"}},
+    BarCase{"DisabledPressesIgnored", {Do::Open, Do::Pause, Do::Stop}, PlayerMode::Ready, {true, false, false}, {"bar_play", "bar_pause_off", "bar_stop_off"}},
+    BarCase{"PausedBySpaceHeld", {Do::Open, Do::Play, Do::SpaceHeldOnPause}, PlayerMode::Paused, {true, true, true}, {"bar_play", "bar_pause", "bar_stop"}}),
+    [](const testing::TestParamInfo<BarCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(MusicPanel, EndNoticeArrivesThroughTheEventQueue)
 {
@@ -166,15 +213,23 @@ TEST_F(MusicPanel, EndNoticeArrivesThroughTheEventQueue)
     EXPECT_EQ(Buttons(), (Enabled{true, false, false}));
 }
 
+// The pressed look follows the pointer while the button is held: off the button
+// it goes, back over it it returns; the release off the button does nothing.
 TEST_F(MusicPanel, PressHeldOffTheButtonDoesNothing)
 {
     Choose(QStringLiteral("/music/tune.mid"));
+    device->calls.clear();
     QTest::mousePress(window, Qt::LeftButton, {}, Center(Bar(BarButton::Play)));
     EXPECT_TRUE(Bar(BarButton::Play)->isDown());
+    QTest::mouseMove(window, Center(Bar(BarButton::Stop)));
+    EXPECT_FALSE(Bar(BarButton::Play)->isDown()) << "dragged off";
+    QTest::mouseMove(window, Center(Bar(BarButton::Play)));
+    EXPECT_TRUE(Bar(BarButton::Play)->isDown()) << "back over it";
+    QTest::mouseMove(window, Center(Bar(BarButton::Stop)));
     QTest::mouseRelease(window, Qt::LeftButton, {}, Center(Bar(BarButton::Stop)));
     EXPECT_FALSE(Bar(BarButton::Play)->isDown());
     EXPECT_EQ(device->mode, PlayerMode::Ready);
-    EXPECT_EQ(device->calls, std::vector<std::string>{"Open /music/tune.mid"});
+    EXPECT_TRUE(device->calls.empty());
 }
 
 namespace {
@@ -214,12 +269,12 @@ TEST_F(MusicPanel, OnlyNamesWithMidAfterTheLastDotReachThePlayer)
         Choose(QString::fromUtf8(c.name));
         if (c.accepted) {
             EXPECT_TRUE(showings.empty());
-            EXPECT_EQ(device->calls, std::vector<std::string>{std::string("Open ") + c.name});
+            EXPECT_EQ(device->calls, (std::vector<std::string>{"Prepare", std::string("Open ") + c.name}));
             EXPECT_EQ(Buttons(), (Enabled{true, false, false}));
         } else {
             ASSERT_EQ(showings.size(), 1u);
             EXPECT_EQ(showings[0].text, QStringLiteral("Not a recognized file format"));
-            EXPECT_TRUE(device->calls.empty());
+            EXPECT_EQ(device->calls, std::vector<std::string>{"Prepare"}) << "nothing but the note button's preparing";
         }
     }
 }
@@ -232,7 +287,7 @@ TEST_F(MusicPanel, RefusedNameLeavesTheMusicPlaying)
     Then(Key(Qt::Key_Return));
     Choose(QStringLiteral("/music/other.MID"));
     EXPECT_EQ(showings.size(), 1u);
-    EXPECT_TRUE(device->calls.empty());
+    EXPECT_EQ(device->calls, std::vector<std::string>{"Prepare"});
     EXPECT_EQ(device->mode, PlayerMode::Playing);
     EXPECT_EQ(Buttons(), (Enabled{false, true, true}));
 }
@@ -244,7 +299,7 @@ TEST_F(MusicPanel, CancelledDialogChangesNothing)
     device->calls.clear();
     QTest::mouseClick(window, Qt::LeftButton, {}, Center(form->SpeedButton1));
     EXPECT_EQ(dialogs, 2);
-    EXPECT_TRUE(device->calls.empty());
+    EXPECT_EQ(device->calls, std::vector<std::string>{"Prepare"});
     EXPECT_TRUE(showings.empty());
     EXPECT_EQ(Buttons(), (Enabled{false, true, true}));
 }
@@ -334,6 +389,79 @@ TEST_F(MusicPanel, KeyboardOnTheBar)
     EXPECT_TRUE(showings.empty());
 }
 
+namespace {
+
+enum class FocusBy { Click,
+                     Tab };
+
+class HiddenBar : public MusicPanel, public testing::WithParamInterface<FocusBy> { };
+
+}
+
+// Hiding the panel takes the keyboard focus back to the main window, however
+// the bar got it: the arrows move no hidden mark, and Space opens the name
+// entry instead of playing hidden music.
+TEST_P(HiddenBar, KeysGoToTheMainWindow)
+{
+    auto focusTheBar = [this] {
+        if (GetParam() == FocusBy::Click)
+            ClickBar(BarButton::Pause);  // disabled: the click only gives the focus
+        else
+            QTest::keyClick(window, Qt::Key_Tab);
+    };
+    Choose(QStringLiteral("/music/tune.mid"));
+    ClickBar(BarButton::Play);
+    ClickBar(BarButton::Stop);
+    focusTheBar();
+    ASSERT_EQ(QApplication::focusWidget(), form->MediaPlayer1);
+    ASSERT_EQ(Marked(), "Play");
+    ASSERT_EQ(device->mode, PlayerMode::Ready);
+    device->calls.clear();
+
+    PressAndRelease(form->Image3);
+    ASSERT_FALSE(form->Panel1->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), form) << "the focus stayed on the hidden bar";
+    QTest::keyClick(window, Qt::Key_Right);  // a mark that heard these would end on Pause
+    QTest::keyClick(window, Qt::Key_Right);
+    QTest::keyClick(window, Qt::Key_Left);
+    PressAndRelease(form->Image3);
+    focusTheBar();
+    ASSERT_EQ(QApplication::focusWidget(), form->MediaPlayer1);
+    EXPECT_EQ(Marked(), "Play") << "the arrows moved the hidden mark";
+
+    PressAndRelease(form->Image3);
+    EXPECT_EQ(QApplication::focusWidget(), form) << "the focus stayed on the hidden bar";
+    Then(Type("Ann"));
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_TRUE(device->calls.empty()) << "a key reached the hidden player";
+    EXPECT_EQ(device->mode, PlayerMode::Ready);
+    ASSERT_EQ(showings.size(), 1u) << "Space did not open the name entry";
+    EXPECT_EQ(showings[0].window, form5);
+}
+
+INSTANTIATE_TEST_SUITE_P(FocusBy, HiddenBar, testing::Values(FocusBy::Click, FocusBy::Tab),
+                         [](const testing::TestParamInfo<FocusBy>& info) {
+                             return std::string(info.param == FocusBy::Click ? "AfterAClickOnTheBar" : "AfterTab");
+                         });
+
+// The note button lets the device get ready while the player chooses a file,
+// and nothing else does: not the start-up, the panel, the bar or its keys.
+TEST_F(MusicPanel, NoteButtonPreparesBeforeTheDialogAndNothingElseDoes)
+{
+    PressAndRelease(form->Image3);
+    PressAndRelease(form->Image3);
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, Qt::Key_Right);
+    QTest::keyClick(window, Qt::Key_Space);
+    ClickBar(BarButton::Play);
+    EXPECT_TRUE(device->calls.empty()) << "prepared before the note button";
+
+    Choose(QStringLiteral("/music/tune.mid"));
+    ASSERT_EQ(callsAtDialog.size(), 1u);
+    EXPECT_EQ(callsAtDialog[0], std::vector<std::string>{"Prepare"}) << "not prepared when the dialog ran";
+    EXPECT_EQ(device->calls, (std::vector<std::string>{"Prepare", "Open /music/tune.mid"}));
+}
+
 TEST_F(MusicPanel, TheDeviceGoesWithTheMainWindow)
 {
     Choose(QStringLiteral("/music/tune.mid"));
@@ -380,40 +508,55 @@ TEST_F(MusicDialog, FirstFolderIsMusicWhenThereIsOneElseHome)
     EXPECT_EQ(OpenDialog::FirstFolder(), home.filePath(QStringLiteral("Music")));
 }
 
-// Typed into Qt's own dialog: the file opens, the next opening offers it, and
-// the current directory stays where the cues are.
+// Typed into Qt's own dialog as a player types it, with its completion list
+// open, and taken with one Return: the file opens, nothing of the dialog stays
+// to swallow the next click, the next opening offers the file in its folder,
+// and the current directory stays where the cues are.
 TEST_F(MusicDialog, ChosenFileIsOpenedAndOfferedAgain)
 {
     const QString startDir = QDir::currentPath();
     ASSERT_NE(startDir, home.path());
     QString firstFolder;
+    QPointer<QFileDialog> firstDialog;
     Then([&](QWindow* w) {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
+        firstDialog = dialog;
         EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
         EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("Midi Files (*.mid)")});
         EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("mid"));
         firstFolder = dialog->directory().absolutePath();
         auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(edit, nullptr);
-        edit->setText(tune);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
+        for (QChar c : tune) {
+            QTest::keyClick(w, c.toLatin1());
+            QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }))
+            << "no completion list: the test would not show what a player meets";
         QTest::keyClick(w, Qt::Key_Return);
     });
     QTest::mouseClick(window, Qt::LeftButton, {}, Center(form->SpeedButton1));
     ASSERT_EQ(showings.size(), 1u);
     EXPECT_EQ(firstFolder, QDir(home.path()).absolutePath());
-    EXPECT_EQ(device->calls, std::vector<std::string>{"Open " + tune.toStdString()});
+    EXPECT_EQ(device->calls, (std::vector<std::string>{"Prepare", "Open " + tune.toStdString()}));
     EXPECT_EQ(QDir::currentPath(), startDir);
+    EXPECT_TRUE(firstDialog.isNull()) << "the dialog outlived its closing";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the completion list stayed";
     QTest::mouseClick(window, Qt::LeftButton, {}, Center(form->MediaPlayer1->Button(BarButton::Play)));
-    EXPECT_EQ(device->calls.back(), "Play") << "the bar takes clicks once the dialog has gone";
+    EXPECT_EQ(device->calls.back(), "Play") << "the first click after the dialog reaches the bar";
 
     QStringList offered;
+    QString offeredFolder;
     Then([&](QWindow*) {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         offered = dialog->selectedFiles();
+        offeredFolder = dialog->directory().absolutePath();
         dialog->reject();
     });
     QTest::mouseClick(window, Qt::LeftButton, {}, Center(form->SpeedButton1));
     EXPECT_EQ(offered, QStringList{tune});
-    EXPECT_EQ(device->calls.size(), 2u) << "cancelled";
+    EXPECT_EQ(offeredFolder, QFileInfo(tune).absolutePath());
+    EXPECT_EQ(device->calls, (std::vector<std::string>{"Prepare", "Open " + tune.toStdString(), "Play", "Prepare"})) << "cancelled";
 }

@@ -81,6 +81,7 @@ protected:
         form4 = Form4;
         form5 = Form5;
         form->SetTerminate([this] { ++terminateRequests; });
+        BeforeShow();
         form->ShowCenteredOnDesktop();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
         window = form->windowHandle();
@@ -95,6 +96,9 @@ protected:
         forms.reset();
         qputenv("BRAMBLEROUTE_REGISTRY", savedStoreVariable);
     }
+
+    // What a fixture puts in place once the windows exist, before the main window is first shown.
+    virtual void BeforeShow() { }
 
     // The player's part in the windows, in the order they come up.
     void Then(Answer answer) { answers.push_back(std::move(answer)); }
