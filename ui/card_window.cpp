@@ -2,6 +2,7 @@
 
 #include "handler_entry.h"
 #include "look.h"
+#include "picture_control.h"
 
 #include <QKeyEvent>
 
@@ -31,6 +32,21 @@ void CardWindow::FormKeyUp(int) { }
 void CardWindow::Close()
 {
     done(QDialog::Accepted);
+}
+
+// A picture put in by its caller is a copy of a holder's, which shares its pixels and so its cache key.
+void CardWindow::DescribePicture(const PictureControl* shown,
+                                 std::initializer_list<std::pair<CardPicture, const PictureControl*>> pictures)
+{
+    CardPicture which = CardPicture::None;
+    const QPixmap shownPicture = shown->picture();
+    for (const auto& [picture, holder] : pictures)
+        if (!shownPicture.isNull() && !holder->pictureWaiting() && holder->picture().cacheKey() == shownPicture.cacheKey()) {
+            which = picture;
+            break;
+        }
+    setAccessibleName(CardName(which));
+    setAccessibleDescription(CardDescription(which));
 }
 
 bool IsEnterKey(int key)

@@ -1,6 +1,13 @@
 #pragma once
 
+#include "card_text.h"
+
 #include <QDialog>
+
+#include <initializer_list>
+#include <utility>
+
+class PictureControl;
 
 // Base of the borderless secondary windows. They close only in their own
 // ways, so QDialog's key handling (Escape rejects, Enter presses a default
@@ -19,6 +26,9 @@ protected:
     virtual void FormKeyUp(int key);
     // Ends the modal showing; the window is hidden, not destroyed.
     void Close();
+    // Names the window, and gives it as description the words of the picture
+    // `shown` holds: the first of `pictures` whose holder it is a copy of.
+    void DescribePicture(const PictureControl* shown, std::initializer_list<std::pair<CardPicture, const PictureControl*>> pictures);
 };
 
 bool IsEnterKey(int key);

@@ -1,4 +1,5 @@
 add_library(brambleroute_cards STATIC
+    card_text.cpp card_text.h
     card_window.cpp card_window.h
     center_on_main_form.cpp center_on_main_form.h
     high_score_rows.cpp high_score_rows.h

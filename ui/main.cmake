@@ -9,6 +9,7 @@ add_library(brambleroute_mainwindow STATIC
     main_pictures.cpp main_pictures.h
     main_window_logic.cpp main_window_logic.h
     media_player_bar.cpp media_player_bar.h
+    menu_tags.h
     open_dialog.cpp open_dialog.h
     unit1.cpp unit1.h unit1.ui
     unit1_end_of_game.cpp unit1_end_of_game.h

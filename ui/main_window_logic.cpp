@@ -1,5 +1,8 @@
 #include "main_window_logic.h"
 
+#include "board_view.h"
+#include "menu_tags.h"
+
 namespace {
 constexpr int kBoardLeft = 268;
 constexpr int kBoardTop = 83;
@@ -47,4 +50,55 @@ QString MakerInfoText()
 QString PublisherInfoText()
 {
     return QStringLiteral("EMBERLINE\n") + QString::fromLatin1(kPublisherAddress);
+}
+
+QString SquarePlaceName(int index)
+{
+    if (index < 0 || index >= 64)
+        return {};
+    const char place[] = {static_cast<char>('a' + index % 8), static_cast<char>('8' - index / 8), '\0'};
+    return QString::fromLatin1(place);
+}
+
+QString SquareStateWord(SquareLook look)
+{
+    switch (look) {
+    case SquareLook::KnightLook:
+        return QStringLiteral("knight");
+    case SquareLook::VisitedLook:
+        return QStringLiteral("visited");
+    case SquareLook::EmptyLook:
+        break;
+    }
+    return QStringLiteral("open");
+}
+
+QString SquareAccessibleName(int index, SquareLook look)
+{
+    return SquarePlaceName(index) + QStringLiteral(", ") + SquareStateWord(look);
+}
+
+QString ScoreAccessibleName(const QString& shown)
+{
+    return QStringLiteral("Score ") + shown;
+}
+
+QString MenuButtonName(int tag)
+{
+    switch (tag) {
+    case kNewTag:
+        return QStringLiteral("New game");
+    case kMusicTag:
+        return QStringLiteral("Music");
+    case kFameTag:
+        return QStringLiteral("High scores");
+    case kRulesTag:
+        return QStringLiteral("Rules");
+    case kAboutTag:
+        return QStringLiteral("About");
+    case kQuitTag:
+        return QStringLiteral("Quit");
+    default:
+        return {};
+    }
 }

@@ -23,3 +23,18 @@ QPoint CenteredOnScreen(const QSize& outer, const QRect& screen);
 QString ProductInfoText();
 QString MakerInfoText();
 QString PublisherInfoText();
+
+enum class SquareLook;
+
+// What a screen reader is told about the main window. A square is named by
+// its place as a chess player reads it: columns a to h from the left, rows 8
+// to 1 from the top, so square 0 is "a8" and square 63 is "h1".
+QString SquarePlaceName(int index);
+// "open", "visited" or "knight".
+QString SquareStateWord(SquareLook look);
+// The place, then the state: "e4, knight".
+QString SquareAccessibleName(int index, SquareLook look);
+// The score label's name, from the text it shows: "Score 12".
+QString ScoreAccessibleName(const QString& shown);
+// The menu picture with this Tag in plain words ("New game"); empty for a Tag no button carries.
+QString MenuButtonName(int tag);

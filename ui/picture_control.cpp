@@ -1,17 +1,33 @@
 #include "picture_control.h"
 
+#include "picture_accessible.h"
+
+#include <QAccessible>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <utility>
 
+namespace {
+// As long as a button's own animated click holds it down.
+constexpr int kAssistedClickMs = 100;
+}
+
 PictureControl::PictureControl(QWidget* parent) : QWidget(parent)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(PictureAccessibleFactory);
+        return true;
+    }();
+    (void)accessible;
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
@@ -160,4 +176,40 @@ void PictureControl::contextMenuEvent(QContextMenuEvent* event)
         return;
     }
     popupMenu_->popup(event->globalPos());
+}
+
+bool PictureControl::takesClicks() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&PictureControl::mousePressed))
+        || isSignalConnected(QMetaMethod::fromSignal(&PictureControl::mouseReleased))
+        || isSignalConnected(QMetaMethod::fromSignal(&PictureControl::clicked));
+}
+
+bool PictureControl::reachable() const
+{
+    if (!isEnabled() || !isVisible())
+        return false;
+    const QWidget* modal = QApplication::activeModalWidget();
+    return !modal || modal == window();
+}
+
+void PictureControl::assistedClick()
+{
+    if (assistedClickPending_ || !reachable())
+        return;
+    assistedClickPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (!reachable()) {
+            assistedClickPending_ = false;
+            return;
+        }
+        leftPressed_ = true;
+        emit mousePressed(this, Qt::LeftButton);
+        QTimer::singleShot(kAssistedClickMs, this, [this] {
+            assistedClickPending_ = false;
+            leftPressed_ = false;
+            emit mouseReleased(this, Qt::LeftButton);
+            emit clicked(this);
+        });
+    });
 }

@@ -62,6 +62,17 @@ public:
     void setPopupMenu(QMenu* menu) { popupMenu_ = menu; }
     QMenu* popupMenu() const { return popupMenu_; }
 
+    // A control with a press, release or click handler is a button to
+    // assistive technology; the others are plain pictures.
+    bool takesClicks() const;
+    // A left click asked for by assistive technology: the press, then a
+    // moment later the release over the control, as if the pointer did both.
+    // Both run from the event loop, never inside the request, since a release
+    // may open a modal window. Nothing happens where a pointer's click would
+    // not arrive either: a disabled or hidden control, or one that a modal
+    // window of another keeps from input.
+    void assistedClick();
+
     // Buttons take a double-click as a second press; board squares take it as nothing.
     bool doubleClickIsPress() const { return doubleClickIsPress_; }
     void setDoubleClickIsPress(bool on) { doubleClickIsPress_ = on; }
@@ -82,6 +93,7 @@ protected:
 
 private:
     void updateToolTip();
+    bool reachable() const;
     void readWaitingPicture() const;
 
     mutable QPixmap picture_;
@@ -97,5 +109,6 @@ private:
     bool hintShown_ = false;
     bool doubleClickIsPress_ = true;
     bool leftPressed_ = false;
+    bool assistedClickPending_ = false;
     QPointer<QMenu> popupMenu_;
 };

@@ -8,6 +8,7 @@
 #include "look.h"
 #include "main_pictures.h"
 #include "main_window_logic.h"
+#include "menu_tags.h"
 #include "pictures.h"
 #include "ui_unit1.h"
 #include "unit1_end_of_game.h"
@@ -134,6 +135,7 @@ void TForm1::CreateWhereMenu()
 void TForm1::ConnectMenuPictures()
 {
     for (PictureControl* button : {Image2, Image3, Image4, Image5, Image6, Image7, music_in, music_out}) {
+        button->setAccessibleName(MenuButtonName(button->tag()));
         connect(button, &PictureControl::mousePressed, this,
                 [this](PictureControl* sender, Qt::MouseButton) { MenuMouseDown(sender); });
         connect(button, &PictureControl::mouseReleased, this,
@@ -154,6 +156,7 @@ void TForm1::CreateBoardSquares()
         square->setHintShown(false);
         square->setHint(QStringLiteral("The Knight"));
         square->setTag(i);
+        square->setAccessibleName(SquareAccessibleName(i, SquareLook::EmptyLook));
         square->setParent(this);
         square->show();
         BoardSquares[i] = square;
@@ -168,6 +171,7 @@ void TForm1::SetSquareLook(int index, SquareLook look)
         : look == SquareLook::VisitedLook                         ? b_D
                                                                   : b0;
     BoardSquares[index]->setPicture(holder->picture());
+    BoardSquares[index]->setAccessibleName(SquareAccessibleName(index, look));
 }
 
 void TForm1::SetSquareEnabled(int index, bool on)
@@ -188,6 +192,7 @@ void TForm1::AttachSquareMenu(int index)
 void TForm1::SetScoreText(const std::string& text)
 {
     SCORE->setText(QString::fromStdString(text));
+    SCORE->setAccessibleName(ScoreAccessibleName(SCORE->text()));
 }
 
 // A failing save at the end of a game is shown here: the board stays frozen.
@@ -217,32 +222,32 @@ void TForm1::MenuMouseUp(PictureControl* sender)
 void TForm1::RunMenuAction(int tag)
 {
     switch (tag) {
-    case 0:
+    case kNewTag:
         Form3->INFO()->setPicture(Form3->NEW()->picture());
         CenterOnMainForm(Form3);
         Form3->exec();
         if (Form3->Tag() == 1)
             game_.NewGame();
         break;
-    case 1:
+    case kMusicTag:
         ToggleMusicPanel();
         break;
-    case 2:
+    case kFameTag:
         CenterOnMainForm(Form4);
         Form4->exec();
         break;
-    case 3:
+    case kRulesTag:
         Form2->BACK()->setPicture(Form2->RULES()->picture());
         CenterOnMainForm(Form2);
         Form2->exec();
         break;
-    case 4:
+    case kAboutTag:
         Form2->BACK()->setPicture(Form2->ABOUT()->picture());
         CenterOnMainForm(Form2);
         playCue_("about.wav");
         Form2->exec();
         break;
-    case 7:
+    case kQuitTag:
         Form3->INFO()->setPicture(Form3->QUIT()->picture());
         CenterOnMainForm(Form3);
         Form3->exec();

@@ -3,6 +3,8 @@
 #include "handler_entry.h"
 #include "ui_unit2.h"
 
+#include <QShowEvent>
+
 TForm2::TForm2(QWidget* parent) : CardWindow(parent, OnTop::Yes), ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);
@@ -34,6 +36,12 @@ void TForm2::OK_BUTTONMouseUp(PictureControl* sender)
 void TForm2::OKClick(PictureControl*)
 {
     RunHandler([&] { Close(); });
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    CardWindow::showEvent(event);
+    RunHandler([&] { DescribePicture(ui->BACK, {{CardPicture::Rules, ui->RULES}, {CardPicture::About, ui->ABOUT}}); });
 }
 
 void TForm2::FormKeyUp(int key)

@@ -24,6 +24,8 @@ public:
 
 protected:
     void FormKeyUp(int key) override;
+    // Tells a screen reader which picture the caller put in, in words.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void OK_BUTTONMouseDown(PictureControl* sender);

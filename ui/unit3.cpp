@@ -3,6 +3,8 @@
 #include "handler_entry.h"
 #include "ui_unit3.h"
 
+#include <QShowEvent>
+
 TForm3::TForm3(QWidget* parent) : CardWindow(parent, OnTop::Yes), ui(std::make_unique<Ui::TForm3>())
 {
     ui->setupUi(this);
@@ -38,6 +40,14 @@ void TForm3::MenuMouseUp(PictureControl* sender)
             SetTag(answer);
             Close();
         }
+    });
+}
+
+void TForm3::showEvent(QShowEvent* event)
+{
+    CardWindow::showEvent(event);
+    RunHandler([&] {
+        DescribePicture(ui->INFO, {{CardPicture::NewGame, ui->NEW}, {CardPicture::Quit, ui->QUIT}, {CardPicture::PlayAgain, ui->PLAYAGAIN}});
     });
 }
 

@@ -30,6 +30,8 @@ public:
 
 protected:
     void FormKeyUp(int key) override;
+    // Tells a screen reader which question the caller put in, in words.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void MenuMouseDown(PictureControl* sender);

@@ -1,6 +1,7 @@
 #include "card_art.h"
 
 #include "buttons.h"
+#include "card_words.h"
 #include "knight.h"
 #include "main_art.h"
 #include "paint_kit.h"
@@ -12,9 +13,9 @@ constexpr QSize kCardSize{317, 195};
 
 void drawTitle(QPainter& p, qreal top)
 {
-    shadowText(p, QRectF(12, top, 200, 34), blackletter(30), colour::yellow, QStringLiteral("Brambleroute"),
+    shadowText(p, QRectF(12, top, 200, 34), blackletter(30), colour::yellow, QString::fromUtf8(kCardTitle),
                Qt::AlignLeft | Qt::AlignVCenter);
-    text(p, QRectF(176, top + 12, 40, 20), sans(11, true), colour::goldLight, QStringLiteral("V1.1"),
+    text(p, QRectF(176, top + 12, 40, 20), sans(11, true), colour::goldLight, QString::fromUtf8(kCardVersion),
          Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -91,11 +92,10 @@ void drawRulesCard(QPainter& p)
 {
     drawCardGround(p, kCardSize);
     drawTitle(p, 6);
-    drawHeading(p, 40, QStringLiteral("Object"));
-    drawBody(p, QRectF(16, 58, 290, 30),
-             QStringLiteral("Move your knight around the game board, landing on as many squares as possible."));
-    drawHeading(p, 90, QStringLiteral("Valid moves"));
-    drawBody(p, QRectF(16, 108, 200, 30), QStringLiteral("Moves are made using the patterns below."));
+    drawHeading(p, 40, QString::fromUtf8(kRulesObjectHeading));
+    drawBody(p, QRectF(16, 58, 290, 30), QString::fromUtf8(kRulesObject));
+    drawHeading(p, 90, QString::fromUtf8(kRulesMovesHeading));
+    drawBody(p, QRectF(16, 108, 200, 30), QString::fromUtf8(kRulesMoves));
     drawMovePattern(p, QPointF(40, 150), true);
     drawMovePattern(p, QPointF(116, 144), false);
     drawKnightWithMark(p, QRectF(258, 112, 44, 44));
@@ -107,15 +107,13 @@ void drawAboutCard(QPainter& p)
     drawCardGround(p, kCardSize);
     drawTitle(p, 6);
     text(p, QRectF(14, 40, 290, 14), sans(10, true), colour::goldLight,
-         QStringLiteral("Devised by the Brambleroute developers"), Qt::AlignLeft | Qt::AlignVCenter);
+         QString::fromUtf8(kAboutAuthor), Qt::AlignLeft | Qt::AlignVCenter);
     text(p, QRectF(14, 56, 240, 48), sans(9), QColor(230, 230, 210),
-         QStringLiteral("Begun as a pencil puzzle in 1994, first played on a home computer in 1996 "
-                        "and rewritten for the desktop in 1999; version 1.1 adds sound, music and "
-                        "a table of high scores."),
+         QString::fromUtf8(kAboutHistory),
          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     drawMakerLogo(p, QRectF(14, 108, 69, 52));
     text(p, QRectF(90, 108, 180, 46), sans(9), QColor(220, 220, 200),
-         QStringLiteral("Marrowfield\nReleased under the MIT licence\n\u00a9 2026 the Brambleroute developers\nwww.marrowfield.example"),
+         QString::fromUtf8(kAboutMaker),
          Qt::AlignLeft | Qt::AlignTop);
     drawKnightWithMark(p, QRectF(260, 44, 44, 44));
     drawCardButton(p, kCardOk, true);
@@ -134,17 +132,15 @@ void drawQuestion(QPainter& p, Question q)
     p.fillRect(QRect(0, 0, 272, height), colour::cardGrey);
     switch (q) {
     case Question::NewGame:
-        drawQuestionText(p, QRectF(6, 4, 200, 75), QStringLiteral("Do you want to\nstart a new game?"), 24);
+        drawQuestionText(p, QRectF(6, 4, 200, 75), QString::fromUtf8(kNewGameQuestion), 24);
         break;
     case Question::Quit:
-        drawQuestionText(p, QRectF(6, 4, 200, 75), QStringLiteral("Do you really want\nto quit Brambleroute?"),
-                         22);
+        drawQuestionText(p, QRectF(6, 4, 200, 75), QString::fromUtf8(kQuitQuestion), 22);
         break;
     case Question::PlayAgain:
-        shadowText(p, QRectF(6, 2, 200, 50), sans(29, true), QColor(255, 70, 40), QStringLiteral("GAME OVER"),
+        shadowText(p, QRectF(6, 2, 200, 50), sans(29, true), QColor(255, 70, 40), QString::fromUtf8(kGameOver),
                    Qt::AlignLeft | Qt::AlignVCenter);
-        drawQuestionText(p, QRectF(6, 52, 200, 64), QStringLiteral("Would you like to play\nBrambleroute again?"),
-                         22);
+        drawQuestionText(p, QRectF(6, 52, 200, 64), QString::fromUtf8(kPlayAgainQuestion), 22);
         break;
     }
     const qreal knightTop = (height - 62) / 2.0;

@@ -1,3 +1,4 @@
+#include "menu_tags.h"
 #include "program_windows.h"
 
 #include <QApplication>
@@ -55,18 +56,18 @@ TEST_F(MainWindow, ControlsOfTheLayout)
 {
     const ControlRow rows[] = {
         {"Image1", {0, 0, 640, 480}, 0, nullptr, true},
-        {"Image2", {60, 124, 140, 42}, 0, "Start a new game", true},
-        {"Image3", {60, 168, 140, 42}, 1, "Control the Music", true},
-        {"Image4", {59, 216, 140, 42}, 2, "The High Scores", true},
-        {"Image5", {60, 261, 140, 42}, 3, "The Simple Rules of Brambleroute", true},
-        {"Image6", {62, 309, 136, 38}, 4, "About Brambleroute", true},
-        {"Image7", {62, 355, 136, 38}, 7, "Quit Playing", true},
+        {"Image2", {60, 124, 140, 42}, kNewTag, "Start a new game", true},
+        {"Image3", {60, 168, 140, 42}, kMusicTag, "Control the Music", true},
+        {"Image4", {59, 216, 140, 42}, kFameTag, "The High Scores", true},
+        {"Image5", {60, 261, 140, 42}, kRulesTag, "The Simple Rules of Brambleroute", true},
+        {"Image6", {62, 309, 136, 38}, kAboutTag, "About Brambleroute", true},
+        {"Image7", {62, 355, 136, 38}, kQuitTag, "Quit Playing", true},
         {"b0", {9, 128, 42, 38}, 0, nullptr, false},
         {"b_D", {9, 169, 42, 38}, 0, nullptr, false},
         {"b_K", {8, 211, 42, 38}, 0, nullptr, false},
         {"SCORE", {138, 78, 47, 42}, -1, nullptr, true},
-        {"music_in", {329, 181, 140, 42}, 1, "Control the Music", false},
-        {"music_out", {328, 137, 140, 42}, 1, "Control the Music", false},
+        {"music_in", {329, 181, 140, 42}, kMusicTag, "Control the Music", false},
+        {"music_out", {328, 137, 140, 42}, kMusicTag, "Control the Music", false},
         {"b_S", {9, 253, 42, 38}, 0, nullptr, false},
         {"Label1", {494, 420, 127, 52}, -1, nullptr, true},
         {"InfoLabel", {107, 425, 383, 50}, -1, nullptr, true},

@@ -1,5 +1,9 @@
 #include "app.h"
+#include "board_view.h"
+#include "card_text.h"
+#include "card_words.h"
 #include "main_window_logic.h"
+#include "menu_tags.h"
 
 #include <gtest/gtest.h>
 
@@ -73,4 +77,131 @@ TEST(InfoTexts, NameThenAddressOnTheSecondLine)
     EXPECT_TRUE(PublisherInfoText().startsWith(QStringLiteral("EMBERLINE\nWWW.")));
     for (const QString& text : {MakerInfoText(), PublisherInfoText()})
         EXPECT_EQ(text.section(u'\n', 1), text.section(u'\n', 1).toUpper());
+}
+
+TEST(SquarePlaceName, ColumnsFromTheLeftRowsFromTheTopAsAChessPlayerReadsThem)
+{
+    const struct {
+        int index;
+        const char* place;
+    } cases[] = {
+        // clang-format off
+        {0, "a8"},    // top left
+        {7, "h8"},    // top right
+        {8, "a7"},    // the second row starts again at a
+        {27, "d5"},
+        {36, "e4"},
+        {56, "a1"},   // bottom left
+        {63, "h1"},   // bottom right
+        {-1, ""},     // off the board
+        {64, ""},
+        // clang-format on
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SquarePlaceName(c.index), QString::fromUtf8(c.place)) << c.index;
+}
+
+TEST(SquareAccessibleName, PlaceThenStateInPlainWords)
+{
+    const struct {
+        int index;
+        SquareLook look;
+        const char* name;
+    } cases[] = {
+        // clang-format off
+        {0, SquareLook::EmptyLook, "a8, open"},
+        {17, SquareLook::KnightLook, "b6, knight"},
+        {63, SquareLook::VisitedLook, "h1, visited"},
+        // clang-format on
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SquareAccessibleName(c.index, c.look), QString::fromUtf8(c.name)) << c.index;
+}
+
+TEST(ScoreAccessibleName, SaysWhatTheNumberIs)
+{
+    EXPECT_EQ(ScoreAccessibleName(QStringLiteral("1")), QStringLiteral("Score 1"));
+    EXPECT_EQ(ScoreAccessibleName(QStringLiteral("12")), QStringLiteral("Score 12"));
+    EXPECT_EQ(ScoreAccessibleName(QStringLiteral("64")), QStringLiteral("Score 64"));
+}
+
+TEST(MenuButtonName, OneNameForEachTagABearsNoneForTheRest)
+{
+    const struct {
+        int tag;
+        const char* name;
+    } cases[] = {
+        // clang-format off
+        {kNewTag, "New game"},
+        {kMusicTag, "Music"},
+        {kFameTag, "High scores"},
+        {kRulesTag, "Rules"},
+        {kAboutTag, "About"},
+        {kQuitTag, "Quit"},
+        {5, ""},      // Tags 5 and 6 belong to no button
+        {6, ""},
+        {8, ""},
+        {-1, ""},
+        // clang-format on
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MenuButtonName(c.tag), QString::fromUtf8(c.name)) << c.tag;
+    EXPECT_EQ(kNewTag, 0);
+    EXPECT_EQ(kMusicTag, 1);
+    EXPECT_EQ(kFameTag, 2);
+    EXPECT_EQ(kRulesTag, 3);
+    EXPECT_EQ(kAboutTag, 4);
+    EXPECT_EQ(kQuitTag, 7);
+}
+
+TEST(CardText, EachPictureNamedAndItsWordsInPlainText)
+{
+    const struct {
+        CardPicture picture;
+        const char* name;
+        const char* description;
+    } cases[] = {
+        // clang-format off
+        {CardPicture::NewGame, "New game?", "Do you want to start a new game?"},
+        {CardPicture::Quit, "Quit?", "Do you really want to quit Brambleroute?"},
+        {CardPicture::PlayAgain, "Play again?", "GAME OVER. Would you like to play Brambleroute again?"},
+        {CardPicture::None, "", ""},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CardName(c.picture), QString::fromUtf8(c.name));
+        EXPECT_EQ(CardDescription(c.picture), QString::fromUtf8(c.description));
+    }
+}
+
+// The long cards carry every text their pictures draw, with no line breaks.
+TEST(CardText, RulesAndAboutCarryEveryDrawnText)
+{
+    using namespace art;
+    const struct {
+        CardPicture picture;
+        const char* name;
+        std::vector<const char*> drawn;
+    } cases[] = {
+        // clang-format off
+        {CardPicture::Rules, "Rules", {kCardTitle, kCardVersion, kRulesObjectHeading, kRulesObject, kRulesMovesHeading, kRulesMoves}},
+        {CardPicture::About, "About Brambleroute", {kCardTitle, kCardVersion, kAboutAuthor, kAboutHistory, "Marrowfield.", "www.marrowfield.example"}},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        const QString description = CardDescription(c.picture);
+        EXPECT_EQ(CardName(c.picture), QString::fromUtf8(c.name));
+        EXPECT_FALSE(description.contains(u'\n')) << description.toStdString();
+        for (const char* drawn : c.drawn)
+            EXPECT_TRUE(description.contains(QString::fromUtf8(drawn))) << drawn << " missing from " << description.toStdString();
+    }
+    EXPECT_TRUE(CardDescription(CardPicture::Rules).contains(QStringLiteral("two squares across and one up or down")));
+}
+
+TEST(PlainText, LinesJoinedAsOneTextOrAsSentences)
+{
+    EXPECT_EQ(PlainText("Do you want to\nstart a new game?"), QStringLiteral("Do you want to start a new game?"));
+    EXPECT_EQ(PlainText(""), QString());
+    EXPECT_EQ(LinesAsSentences("Marrowfield\nReleased\nwww.example."), QStringLiteral("Marrowfield. Released. www.example."));
+    EXPECT_EQ(LinesAsSentences("Really?"), QStringLiteral("Really?"));
 }

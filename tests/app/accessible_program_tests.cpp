@@ -1,0 +1,395 @@
+// The real game read and played the way a screen reader's user does: through
+// the accessibility bus alone, with no pointer and no keys.
+
+#include <atspi/atspi.h>
+
+#include "whole_program.h"
+
+#include "board_view.h"
+#include "knight_moves.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace wholeprogram;
+
+namespace {
+
+using Object = std::shared_ptr<AtspiAccessible>;
+
+Object Wrap(AtspiAccessible* object)
+{
+    return Object(object, [](AtspiAccessible* p) {
+        if (p)
+            g_object_unref(p);
+    });
+}
+
+std::string Take(gchar* text)
+{
+    std::string taken = text ? text : "";
+    g_free(text);
+    return taken;
+}
+
+std::string NameOf(const Object& o)
+{
+    return Take(atspi_accessible_get_name(o.get(), nullptr));
+}
+
+std::string DescriptionOf(const Object& o)
+{
+    return Take(atspi_accessible_get_description(o.get(), nullptr));
+}
+
+AtspiRole RoleOf(const Object& o)
+{
+    return atspi_accessible_get_role(o.get(), nullptr);
+}
+
+bool Has(const Object& o, AtspiStateType state)
+{
+    AtspiStateSet* set = atspi_accessible_get_state_set(o.get());
+    const bool has = set && atspi_state_set_contains(set, state);
+    if (set)
+        g_object_unref(set);
+    return has;
+}
+
+std::vector<Object> Children(const Object& o)
+{
+    std::vector<Object> children;
+    const int count = atspi_accessible_get_child_count(o.get(), nullptr);
+    for (int i = 0; i < count; ++i)
+        if (Object child = Wrap(atspi_accessible_get_child_at_index(o.get(), i, nullptr)))
+            children.push_back(child);
+    return children;
+}
+
+void CollectShown(const Object& o, std::vector<Object>& into)
+{
+    for (const Object& child : Children(o)) {
+        if (!Has(child, ATSPI_STATE_SHOWING))
+            continue;
+        into.push_back(child);
+        CollectShown(child, into);
+    }
+}
+
+// The names of the actions an object offers.
+std::vector<std::string> ActionsOf(const Object& o)
+{
+    std::vector<std::string> names;
+    AtspiAction* action = atspi_accessible_get_action_iface(o.get());
+    if (!action)
+        return names;
+    const int count = atspi_action_get_n_actions(action, nullptr);
+    for (int i = 0; i < count; ++i)
+        names.push_back(Take(atspi_action_get_action_name(action, i, nullptr)));
+    g_object_unref(action);
+    return names;
+}
+
+// Runs the object's press action, as a screen reader's "activate" does.
+bool Press(const Object& o)
+{
+    const std::vector<std::string> names = ActionsOf(o);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (QString::fromStdString(names[i]).compare(QLatin1String("press"), Qt::CaseInsensitive) != 0)
+            continue;
+        AtspiAction* action = atspi_accessible_get_action_iface(o.get());
+        const bool done = atspi_action_do_action(action, static_cast<int>(i), nullptr);
+        g_object_unref(action);
+        return done;
+    }
+    ADD_FAILURE() << '"' << NameOf(o) << "\" offers no press action";
+    return false;
+}
+
+Object FindNamed(const std::vector<Object>& objects, const std::string& name, AtspiRole role)
+{
+    for (const Object& o : objects)
+        if (RoleOf(o) == role && NameOf(o) == name)
+            return o;
+    return nullptr;
+}
+
+// The board as its 64 buttons name it: "e4, knight".
+struct Board {
+    std::map<int, std::string> states;  // by square index
+    std::map<int, Object> squares;
+    int knight = -1;
+    std::uint64_t closed = 0;  // visited squares and the knight's
+};
+
+int IndexOfPlace(const std::string& place)
+{
+    if (place.size() != 2 || place[0] < 'a' || place[0] > 'h' || place[1] < '1' || place[1] > '8')
+        return -1;
+    return (place[0] - 'a') + 8 * ('8' - place[1]);
+}
+
+Board ReadBoard(const std::vector<Object>& objects)
+{
+    Board board;
+    for (const Object& o : objects) {
+        if (RoleOf(o) != ATSPI_ROLE_PUSH_BUTTON)
+            continue;
+        const std::string name = NameOf(o);
+        const std::size_t comma = name.find(", ");
+        const int index = comma == std::string::npos ? -1 : IndexOfPlace(name.substr(0, comma));
+        if (index < 0)
+            continue;
+        const std::string state = name.substr(comma + 2);
+        board.states[index] = state;
+        board.squares[index] = o;
+        if (state == "knight")
+            board.knight = index;
+        if (state != "open")
+            board.closed |= std::uint64_t{1} << index;
+    }
+    return board;
+}
+
+std::string PlaceOf(int index)
+{
+    return {static_cast<char>('a' + index % 8), static_cast<char>('8' - index / 8)};
+}
+
+std::vector<int> OpenMovesFrom(int square, std::uint64_t closed)
+{
+    std::vector<int> moves;
+    for (const KnightMove& move : kKnightMoves) {
+        const int x = SquareX(square) + move.column, y = SquareY(square) + move.row;
+        if (x >= 1 && x <= kBoardSide && y >= 1 && y <= kBoardSide && !(closed >> SquareIndex(x, y) & 1))
+            moves.push_back(SquareIndex(x, y));
+    }
+    return moves;
+}
+
+bool EndWithin(int square, std::uint64_t closed, int movesLeft, std::vector<int>& path)
+{
+    const std::vector<int> moves = OpenMovesFrom(square, closed);
+    if (moves.empty())
+        return true;
+    if (movesLeft == 0)
+        return false;
+    for (int next : moves) {
+        path.push_back(next);
+        if (EndWithin(next, closed | std::uint64_t{1} << next, movesLeft - 1, path))
+            return true;
+        path.pop_back();
+    }
+    return false;
+}
+
+// The squares to press, in order, for the quickest end from the board as read.
+std::vector<int> QuickestEnd(const Board& board)
+{
+    std::vector<int> path;
+    for (int moves = 1; moves <= 8; ++moves)
+        if (EndWithin(board.knight, board.closed, moves, path))
+            return path;
+    return {};
+}
+
+// What the objects announced as renamed on the bus are called, as a screen
+// reader hears them.
+std::vector<std::string> heard;
+
+void Hear(AtspiEvent* event, void*)
+{
+    if (event->source)
+        heard.push_back(Take(atspi_accessible_get_name(event->source, nullptr)));
+    g_boxed_free(ATSPI_TYPE_EVENT, event);
+}
+
+// Hands the announcements that arrived so far to Hear.
+void Listen()
+{
+    while (g_main_context_iteration(nullptr, FALSE)) {
+    }
+}
+
+bool Heard(const std::string& name)
+{
+    Listen();
+    return std::find(heard.begin(), heard.end(), name) != heard.end();
+}
+
+class AccessibleProgram : public WholeProgram {
+protected:
+    void SetUp() override
+    {
+        WholeProgram::SetUp();
+        ASSERT_FALSE(qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"));
+        ASSERT_NE(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"))
+            << "run under tools/with-accessibility-bus";
+        static const int started = atspi_init();
+        ASSERT_GE(started, 0) << "no accessibility bus";
+        // Registered before the game starts, so its bridge sends these from the first.
+        static AtspiEventListener* listener = [] {
+            AtspiEventListener* l = atspi_event_listener_new(Hear, nullptr, nullptr);
+            atspi_event_listener_register(l, "object:property-change:accessible-name", nullptr);
+            return l;
+        }();
+        ASSERT_TRUE(listener);
+        heard.clear();
+        // The game joins the test's session bus, and so its accessibility bus.
+        QProcessEnvironment env = game.processEnvironment();
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"));
+        env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        game.setProcessEnvironment(env);
+    }
+
+    // The game's application object on the desktop.
+    Object App() const
+    {
+        Object desktop = Wrap(atspi_get_desktop(0));
+        for (const Object& app : Children(desktop))
+            if (atspi_accessible_get_process_id(app.get(), nullptr) == static_cast<guint>(game.processId()))
+                return app;
+        return nullptr;
+    }
+
+    // A shown window of the game with this accessible name, and everything shown on it.
+    std::vector<Object> Window(const std::string& name, Object* window = nullptr) const
+    {
+        std::vector<Object> shown;
+        if (Object app = App())
+            for (const Object& top : Children(app))
+                if (NameOf(top) == name && Has(top, ATSPI_STATE_SHOWING)) {
+                    if (window)
+                        *window = top;
+                    CollectShown(top, shown);
+                    break;
+                }
+        return shown;
+    }
+
+    std::string ScoreName() const
+    {
+        for (const Object& o : Window("Brambleroute"))
+            if (RoleOf(o) == ATSPI_ROLE_LABEL && NameOf(o).rfind("Score ", 0) == 0)
+                return NameOf(o);
+        return {};
+    }
+
+    // Waits for a board of a new game: the knight on one square, 63 open.
+    Board WaitForNewBoard()
+    {
+        Board board;
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                board = ReadBoard(Window("Brambleroute"));
+                return board.squares.size() == 64 && board.knight >= 0 && board.closed == std::uint64_t{1} << board.knight;
+            },
+            20000))
+            << "no board of a new game: " << board.squares.size() << " squares named";
+        return board;
+    }
+
+    // Presses the button of this name on the shown window of that name.
+    void PressOn(const std::string& window, const std::string& button)
+    {
+        Object found;
+        ASSERT_TRUE(WaitFor([&] { return (found = FindNamed(Window(window), button, ATSPI_ROLE_PUSH_BUTTON)) != nullptr; }))
+            << "no button \"" << button << "\" on a shown window \"" << window << '"';
+        ASSERT_TRUE(Press(found));
+    }
+};
+
+}  // namespace
+
+TEST_F(AccessibleProgram, AWholeGamePlayedThroughPressActionsAlone)
+{
+    const int start = SquareIndex(2, 3);
+    StartAt(testsupport::ClockForStartSquare(start, kFakeNow));
+    Board board = WaitForNewBoard();
+    ASSERT_EQ(board.knight, start);
+    EXPECT_EQ(ScoreName(), "Score 1");
+
+    // The six menu pictures are push buttons named in words, their hover hints the descriptions.
+    const std::vector<Object> main = Window("Brambleroute");
+    const std::pair<const char*, const char*> menu[] = {
+        {"New game", "Start a new game"},
+        {"Music", "Control the Music"},
+        {"High scores", "The High Scores"},
+        {"Rules", "The Simple Rules of Brambleroute"},
+        {"About", "About Brambleroute"},
+        {"Quit", "Quit Playing"},
+    };
+    for (const auto& [name, hint] : menu) {
+        const Object button = FindNamed(main, name, ATSPI_ROLE_PUSH_BUTTON);
+        ASSERT_TRUE(button) << "no menu button \"" << name << '"';
+        EXPECT_EQ(DescriptionOf(button), hint);
+        EXPECT_EQ(ActionsOf(button).size(), 1u) << name;
+    }
+    for (const auto& [index, square] : board.squares)
+        EXPECT_TRUE(Has(square, ATSPI_STATE_SENSITIVE)) << PlaceOf(index);
+
+    // Each move: the knight's square read by name, the next picked a knight's move away and pressed.
+    const std::vector<int> path = QuickestEnd(board);
+    ASSERT_EQ(path.size(), 3u) << "the game from b6 ends after three moves at the soonest";
+    for (std::size_t k = 0; k < path.size(); ++k) {
+        const int from = board.knight, to = path[k];
+        ASSERT_EQ(board.states[to], "open") << PlaceOf(to);
+        ASSERT_TRUE(Press(board.squares[to]));
+        const std::string score = "Score " + std::to_string(k + 2);
+        ASSERT_TRUE(WaitFor([&] {
+            board = ReadBoard(Window("Brambleroute"));
+            return board.knight == to && ScoreName() == score;
+        })) << "after pressing "
+            << PlaceOf(to) << " the knight is on " << PlaceOf(board.knight) << ", " << ScoreName();
+        EXPECT_EQ(board.states[from], "visited") << PlaceOf(from);
+        EXPECT_FALSE(Has(board.squares[from], ATSPI_STATE_SENSITIVE)) << PlaceOf(from);
+        // Announced, so a screen reader says them without being asked.
+        EXPECT_TRUE(WaitFor([&] { return Heard(PlaceOf(to) + ", knight") && Heard(score) && Heard(PlaceOf(from) + ", visited"); }))
+            << "not announced: the move to " << PlaceOf(to) << " or " << score;
+    }
+
+    // The game is over: the play-again card, then the name entry, then a new game.
+    Object card;
+    ASSERT_TRUE(WaitFor([&] { return !Window("Play again?", &card).empty(); })) << "no play-again card";
+    EXPECT_NE(DescriptionOf(card).find("Would you like to play Brambleroute again?"), std::string::npos)
+        << DescriptionOf(card);
+    PressOn("Play again?", "Yes");
+
+    Object field;
+    ASSERT_TRUE(WaitFor([&] {
+        const std::vector<Object> entry = Window("Enter your name");
+        field = FindNamed(entry, "Your name", ATSPI_ROLE_TEXT);
+        if (!field)
+            field = FindNamed(entry, "Your name", ATSPI_ROLE_ENTRY);
+        return field != nullptr;
+    })) << "no name entry";
+    AtspiEditableText* editable = atspi_accessible_get_editable_text_iface(field.get());
+    ASSERT_TRUE(editable);
+    EXPECT_TRUE(atspi_editable_text_set_text_contents(editable, "Ada", nullptr));
+    g_object_unref(editable);
+    PressOn("Enter your name", "OK");
+
+    board = WaitForNewBoard();
+    EXPECT_EQ(ScoreName(), "Score 1");
+
+    PressOn("Brambleroute", "Quit");
+    PressOn("Quit?", "Yes");
+    ASSERT_TRUE(game.waitForFinished(10000)) << "the game did not end after Yes on the Quit card";
+    EXPECT_EQ(game.exitCode(), 0);
+    HighScores stored;
+    LoadHighScoresFrom(store.toStdString(), stored);
+    EXPECT_EQ(stored.Names[0], "Ada");
+    EXPECT_EQ(stored.Scores[0], 4);
+}
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    // Only for the picture resources; the program under test draws on the display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,234 @@
+// The windows as a screen reader sees them through Qt's accessibility
+// interfaces, and the press action that plays a click.
+
+#include "menu_tags.h"
+#include "program_windows.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include <cstdlib>
+
+namespace {
+
+QAccessibleInterface* Accessible(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// Runs the press action of the control on the modal window that is up, as
+// a screen reader would, and waits for the window to close.
+Answer PressAccessibly(const char* child)
+{
+    return [child](QWindow*) {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* control = modal->findChild<QWidget*>(QLatin1String(child));
+        ASSERT_NE(control, nullptr) << child;
+        Accessible(control)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !modal->isVisible(); }, 2000)) << child << " did not close its window";
+    };
+}
+
+class Accessibility : public ProgramWindows {
+protected:
+    // The press action, then the event loop until the click it plays is over.
+    static void Press(QWidget* control)
+    {
+        QAccessibleInterface* button = Accessible(control);
+        ASSERT_NE(button->actionInterface(), nullptr);
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(300);
+    }
+
+    QString SquareName(int index) const { return Accessible(form->BoardSquares[index])->text(QAccessible::Name); }
+};
+
+}  // namespace
+
+TEST_F(Accessibility, MenuPicturesArePushButtonsNamedInWordsWithTheirHintsAsDescriptions)
+{
+    const struct {
+        PictureControl* TForm1::*button;
+        int tag;
+        const char* name;
+        const char* hint;
+    } rows[] = {
+        // clang-format off
+        {&TForm1::Image2, kNewTag, "New game", "Start a new game"},
+        {&TForm1::Image3, kMusicTag, "Music", "Control the Music"},
+        {&TForm1::Image4, kFameTag, "High scores", "The High Scores"},
+        {&TForm1::Image5, kRulesTag, "Rules", "The Simple Rules of Brambleroute"},
+        {&TForm1::Image6, kAboutTag, "About", "About Brambleroute"},
+        {&TForm1::Image7, kQuitTag, "Quit", "Quit Playing"},
+        // clang-format on
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        PictureControl* button = form->*row.button;
+        EXPECT_EQ(button->tag(), row.tag);
+        QAccessibleInterface* a = Accessible(button);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), QAccessible::Button);
+        EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(row.name));
+        EXPECT_EQ(a->text(QAccessible::Description), QString::fromUtf8(row.hint));
+        EXPECT_EQ(a->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        EXPECT_TRUE(a->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()).isEmpty());
+        EXPECT_FALSE(a->state().focusable) << "no new stop for the keyboard";
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+    }
+    EXPECT_EQ(Accessible(form)->text(QAccessible::Name), QStringLiteral("Brambleroute"));
+}
+
+TEST_F(Accessibility, PicturesThatTakeNoClicksArePlainPictures)
+{
+    for (PictureControl* picture : {form->Image1, form->b0, form->b_D, form->b_K, form->b_S, form->Image8}) {
+        SCOPED_TRACE(picture->objectName().toStdString());
+        QAccessibleInterface* a = Accessible(picture);
+        EXPECT_EQ(a->role(), QAccessible::Graphic);
+        EXPECT_FALSE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+}
+
+TEST_F(Accessibility, NoteButtonIsNamedInWords)
+{
+    QAccessibleInterface* a = Accessible(form->SpeedButton1);
+    EXPECT_EQ(a->role(), QAccessible::Button);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Select MIDI file"));
+    EXPECT_EQ(a->text(QAccessible::Description), QStringLiteral("Select Midi file"));
+}
+
+TEST_F(Accessibility, PressActionOnTheMenuPlaysTheClickAndNamesTheCardThatComesUp)
+{
+    const struct {
+        PictureControl* TForm1::*button;
+        const char* answer;  // pressed through its action on the card that comes up
+        const char* card;
+        const char* words;  // part of the card's description
+        std::vector<std::string> cues;
+    } rows[] = {
+        // clang-format off
+        {&TForm1::Image2, "No", "New game?", "Do you want to start a new game?", {"Clk.wav"}},
+        {&TForm1::Image4, "OK", "High scores", "eight best results", {"Clk.wav"}},
+        {&TForm1::Image5, "OK_BUTTON", "Rules", "Valid moves: Moves are made using the patterns below.", {"Clk.wav"}},
+        {&TForm1::Image6, "OK_BUTTON", "About Brambleroute", "Devised by the Brambleroute developers.", {"Clk.wav", "about.wav"}},
+        {&TForm1::Image7, "No", "Quit?", "Do you really want to quit Brambleroute?", {"Clk.wav"}},
+        // clang-format on
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.card);
+        showings.clear();
+        cues.clear();
+        Then(PressAccessibly(row.answer));
+        PictureControl* button = form->*row.button;
+        Accessible(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(cues.empty()) << "the action only asks for the click; the loop plays it";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !button->pictureShown(); }, 1000)) << "no pressed look";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return showings.size() == 1 && !showings[0].window->isVisible(); }, 3000));
+        ASSERT_EQ(showings.size(), 1u);
+        QAccessibleInterface* card = Accessible(showings[0].window);
+        EXPECT_EQ(card->text(QAccessible::Name), QString::fromUtf8(row.card));
+        EXPECT_TRUE(card->text(QAccessible::Description).contains(QString::fromUtf8(row.words)))
+            << card->text(QAccessible::Description).toStdString();
+        EXPECT_EQ(cues, row.cues);
+        EXPECT_TRUE(button->pictureShown());
+    }
+    EXPECT_EQ(terminateRequests, 0);
+    EXPECT_EQ(form->SCORE->text(), QStringLiteral("1"));
+}
+
+TEST_F(Accessibility, YesThroughItsActionAnswersTheCard)
+{
+    MoveOnce();
+    Then(PressAccessibly("Yes"));
+    Press(form->Image2);
+    ASSERT_EQ(showings.size(), 1u);
+    EXPECT_EQ(form3->Tag(), 1);
+    EXPECT_EQ(form->SCORE->text(), QStringLiteral("1")) << "no new game after Yes";
+}
+
+TEST_F(Accessibility, PressActionDoesNothingWhereAClickWouldNotArrive)
+{
+    // Behind the modal card the main window takes no clicks, nor presses.
+    Then([this](QWindow* w) {
+        Press(form->Image5);
+        EXPECT_EQ(cues, std::vector<std::string>{"Clk.wav"}) << "the Rules button sounded behind the card";
+        PressAccessibly("No")(w);
+    });
+    Press(form->Image7);
+    EXPECT_EQ(showings.size(), 1u);
+
+    // A visited square is disabled: its press does nothing, not even the knock.
+    const int start = form->Game().State().KnightIndex;
+    MoveOnce();
+    ASSERT_FALSE(form->BoardSquares[start]->isEnabled());
+    EXPECT_TRUE(Accessible(form->BoardSquares[start])->state().disabled);
+    Press(form->BoardSquares[start]);
+    EXPECT_TRUE(cues.empty());
+    EXPECT_EQ(form->Game().State().Score, 2);
+}
+
+// Off-screen Qt announces no change; app.accessible_program hears them on the bus.
+TEST_F(Accessibility, SquaresAreNamedByTheirPlaceAndState)
+{
+    const int start = form->Game().State().KnightIndex;
+    for (int i = 0; i < 64; ++i) {
+        QAccessibleInterface* a = Accessible(form->BoardSquares[i]);
+        EXPECT_EQ(a->role(), QAccessible::Button);
+        EXPECT_EQ(a->text(QAccessible::Name), SquarePlaceName(i) + (i == start ? QStringLiteral(", knight") : QStringLiteral(", open")));
+        EXPECT_FALSE(a->state().disabled);
+    }
+    EXPECT_EQ(SquareName(0), QStringLiteral("a8, ") + (start == 0 ? "knight" : "open"));
+    EXPECT_EQ(Accessible(form->SCORE)->text(QAccessible::Name), QStringLiteral("Score 1"));
+
+    // A square that is no knight's move: the knock, and nothing changes.
+    const auto knightMove = [start](int i) {
+        const int dx = std::abs(SquareX(i) - SquareX(start)), dy = std::abs(SquareY(i) - SquareY(start));
+        return (dx == 1 && dy == 2) || (dx == 2 && dy == 1);
+    };
+    int wrong = 0;
+    while (wrong == start || knightMove(wrong))
+        ++wrong;
+    Press(form->BoardSquares[wrong]);
+    EXPECT_EQ(cues, std::vector<std::string>{"Badclk.wav"});
+    EXPECT_EQ(SquareName(wrong), SquarePlaceName(wrong) + QStringLiteral(", open"));
+    cues.clear();
+
+    const int to = testsupport::KnightMoveFrom(start);
+    Press(form->BoardSquares[to]);
+    EXPECT_EQ(cues, std::vector<std::string>{"Clk.wav"});
+    EXPECT_EQ(SquareName(to), SquarePlaceName(to) + QStringLiteral(", knight"));
+    EXPECT_EQ(SquareName(start), SquarePlaceName(start) + QStringLiteral(", visited"));
+    EXPECT_TRUE(Accessible(form->BoardSquares[start])->state().disabled);
+    EXPECT_EQ(Accessible(form->SCORE)->text(QAccessible::Name), QStringLiteral("Score 2"));
+}
+
+TEST_F(Accessibility, HighScoreListReadsAsEightRowsOfNameAndScore)
+{
+    HighScoreTable.Names[0] = "Ada";
+    HighScoreTable.Scores[0] = 12;
+    Then(PressAccessibly("OK"));
+    Press(form->Image4);
+    ASSERT_EQ(showings.size(), 1u);
+    QAccessibleTableInterface* table = Accessible(form4->ListView1())->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(Accessible(form4->ListView1())->text(QAccessible::Name), QStringLiteral("High scores"));
+    ASSERT_EQ(table->rowCount(), 8);
+    ASSERT_EQ(table->columnCount(), 2);
+    EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Ada"));
+    EXPECT_EQ(table->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("12"));
+    EXPECT_EQ(table->cellAt(7, 0)->text(QAccessible::Name), QStringLiteral("Brambleroute"));
+    EXPECT_EQ(table->cellAt(7, 1)->text(QAccessible::Name), QStringLiteral("0"));
+}
+
+TEST_F(Accessibility, NameEntryFieldIsAnEditableTextThatRefusesTheBracket)
+{
+    EXPECT_EQ(Accessible(form5)->text(QAccessible::Name), QStringLiteral("Enter your name"));
+    QAccessibleInterface* field = Accessible(form5->Edit1());
+    EXPECT_EQ(field->role(), QAccessible::EditableText);
+    EXPECT_EQ(field->text(QAccessible::Name), QStringLiteral("Your name"));
+    QAccessibleEditableTextInterface* editable = field->editableTextInterface();
+    ASSERT_NE(editable, nullptr);
+    editable->replaceText(0, static_cast<int>(form5->Edit1()->text().size()), QStringLiteral("A[da"));
+    EXPECT_EQ(form5->Edit1()->text(), QStringLiteral("Ada"));
+}
