@@ -3,9 +3,12 @@
 #include "midi_loader.h"
 #include "play_cue.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
 
 namespace audio {
 
@@ -13,18 +16,44 @@ namespace {
 
 constexpr const char* kUnknownError = "Unknown error code";
 
+// FluidSynth's own words for a file it cannot open.
+constexpr const char* kCannotOpen = "Couldn't open the MIDI file";
+
+// Only a regular file is read: a named pipe or a device would block the
+// caller (the GUI thread) until someone writes to it, or for good. The file
+// is opened without blocking and checked again, in case it was swapped.
 std::vector<unsigned char> ReadPiece(const std::string& fileName)
 {
+    struct stat named {};
+    if (::stat(fileName.c_str(), &named) != 0 || !S_ISREG(named.st_mode))
+        throw EMCIDeviceError(kCannotOpen);
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw EMCIDeviceError(kCannotOpen);
+    struct stat opened {};
+    std::vector<unsigned char> bytes;
+    bool read = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
     try {
-        std::ifstream in(fileName, std::ios::binary);
-        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.is_open() && !in.bad())
-            return bytes;
-    } catch (const std::ios_base::failure&) {
-        // A folder, or the disk failed while reading.
+        if (read)
+            bytes.reserve(static_cast<std::size_t>(opened.st_size));
+        unsigned char chunk[64 * 1024];
+        while (read) {
+            const ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n > 0)
+                bytes.insert(bytes.end(), chunk, chunk + n);
+            else if (n == 0)
+                break;
+            else if (errno != EINTR)
+                read = false;
+        }
+    } catch (...) {
+        ::close(fd);
+        throw;
     }
-    // FluidSynth's own words for a file it cannot open.
-    throw EMCIDeviceError("Couldn't open the MIDI file");
+    ::close(fd);
+    if (!read)
+        throw EMCIDeviceError(kCannotOpen);
+    return bytes;
 }
 
 bool Sounds(PlayerMode mode) { return mode == PlayerMode::Playing || mode == PlayerMode::Resumed; }

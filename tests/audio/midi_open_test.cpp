@@ -8,6 +8,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -33,7 +34,8 @@ std::string OpenError(audio::MidiPlayer& player, const std::string& path)
 struct BrokenFile {
     enum Kind { Written,
                 Missing,
-                Folder };
+                Folder,
+                Fifo };
     const char* name;
     std::string bytes;
     const char* text;
@@ -53,10 +55,13 @@ TEST_P(BrokenFiles, FailOpenWithTheSynthesiserTextAndLeaveThePlayerClosed)
 
     const BrokenFile& broken = GetParam();
     const std::string path = dir.File("broken.mid");
-    if (broken.kind == BrokenFile::Written)
+    if (broken.kind == BrokenFile::Written) {
         Write("broken.mid", broken.bytes);
-    else if (broken.kind == BrokenFile::Folder)
+    } else if (broken.kind == BrokenFile::Folder) {
         std::filesystem::create_directory(path);
+    } else if (broken.kind == BrokenFile::Fifo) {
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << "a named pipe cannot be made here";
+    }
     EXPECT_EQ(OpenError(player, path), broken.text);
     EXPECT_EQ(player.Mode(), PlayerMode::Closed);
     EXPECT_FALSE(player.Play());
@@ -76,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Midi, BrokenFiles,
                                            BrokenFile{"Empty", "", "Unknown error code"},
                                            BrokenFile{"TextFile", fixture::TextFile(), "Doesn't look like a MIDI file: invalid MThd header"},
                                            BrokenFile{"Missing", "", "Couldn't open the MIDI file", BrokenFile::Missing},
-                                           BrokenFile{"Folder", "", "Couldn't open the MIDI file", BrokenFile::Folder}),
+                                           BrokenFile{"Folder", "", "Couldn't open the MIDI file", BrokenFile::Folder},
+                                           BrokenFile{"NamedPipe", "", "Couldn't open the MIDI file", BrokenFile::Fifo}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MusicTest, NothingOfTheSynthesiserIsLoadedBeforeTheFirstOpen)
