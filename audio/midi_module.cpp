@@ -61,6 +61,8 @@ using Synth = std::unique_ptr<fluid_synth_t, SynthDeleter>;
 using Player = std::unique_ptr<fluid_player_t, PlayerDeleter>;
 
 constexpr double kRate = 44100.0;
+constexpr int kSetTempo = 0x51;  // the meta event's type as FluidSynth hands it on
+constexpr const char* kNeverAdvances = "The piece never advances: it sets a tempo of 0";
 
 Settings MakeSettings(bool quiet)
 {
@@ -135,20 +137,38 @@ public:
     bool Check(const unsigned char* bytes, std::size_t size, std::string& error) override
     {
         CollectErrors collect(error);
-        bool read = false;
+        struct Seen {
+            bool read = false;
+            bool stuck = false;
+        } seen;
         const auto onRead = [](void* data, int) -> int {
-            *static_cast<bool*>(data) = true;
+            static_cast<Seen*>(data)->read = true;
             return FLUID_OK;
         };
-        Player player = MakePlayer(checkSynth_.get(), bytes, size, onRead, &read);
-        if (!player || fluid_player_play(player.get()) != FLUID_OK)
+        Player player = MakePlayer(checkSynth_.get(), bytes, size, onRead, &seen);
+        if (!player)
             return false;
-        // The file is read at the first rendered block.
+        // A tempo of 0 makes every tick infinitely long: the position never
+        // moves again and the piece would play in silence for good.
+        const auto onEvent = [](void* data, fluid_midi_event_t* event) -> int {
+            if (fluid_midi_event_get_type(event) == kSetTempo && fluid_midi_event_get_key(event) <= 0)
+                static_cast<Seen*>(data)->stuck = true;
+            return FLUID_OK;
+        };
+        fluid_player_set_playback_callback(player.get(), onEvent, &seen);
+        if (fluid_player_play(player.get()) != FLUID_OK)
+            return false;
+        // The file is read at the first rendered block; a seek to its end
+        // then hands every event but the notes to onEvent.
         float block[2 * 64];
         fluid_synth_write_float(checkSynth_.get(), 64, block, 0, 2, block, 1, 2);
+        if (seen.read && fluid_player_seek(player.get(), fluid_player_get_total_ticks(player.get())) == FLUID_OK)
+            fluid_synth_write_float(checkSynth_.get(), 64, block, 0, 2, block, 1, 2);
         player.reset();
         fluid_synth_all_sounds_off(checkSynth_.get(), -1);
-        return read;
+        if (seen.read && seen.stuck)
+            error = kNeverAdvances;
+        return seen.read && !seen.stuck;
     }
 
     bool Load(const unsigned char* bytes, std::size_t size) override

@@ -127,4 +127,8 @@ std::string TextFile()
     return "These are not the notes you are looking for.\nJust a text file with a .mid name.\n";
 }
 
+std::string ZeroTempoAtStart() { return MidiFile({{Tempo(0, 0)}, Notes(2)}); }
+
+std::string ZeroTempoLater() { return MidiFile({{Tempo(0, kQuickTempo), Tempo(2 * kDivision, 0)}, Notes(4)}); }
+
 }  // namespace fixture

@@ -44,5 +44,8 @@ std::string BadHeader();
 // A valid file cut off in the middle of its note track.
 std::string CutInsideTrack();
 std::string TextFile();
+// Pieces whose tempo falls to 0, at once or after two notes: time stands still.
+std::string ZeroTempoAtStart();
+std::string ZeroTempoLater();
 
 }  // namespace fixture
