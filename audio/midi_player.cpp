@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <system_error>
+#include <utility>
 
 namespace audio {
 
@@ -60,7 +62,50 @@ bool Sounds(PlayerMode mode) { return mode == PlayerMode::Playing || mode == Pla
 
 }  // namespace
 
-MidiPlayer::~MidiPlayer() { Close(); }
+MidiPlayer::~MidiPlayer()
+{
+    Close();
+    if (preparing_.joinable())
+        preparing_.join();
+    {
+        std::lock_guard lock(mutex_);
+        quit_ = true;
+    }
+    wake_.notify_all();
+    if (renderer_.joinable())
+        renderer_.join();
+}
+
+void MidiPlayer::Prepare()
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (synth_ || preparing_.joinable())
+            return;
+    }
+    try {
+        preparing_ = std::thread([this] {
+            try {
+                prepared_ = MakeMidiSynth();
+            } catch (...) {
+                prepareError_ = std::current_exception();
+            }
+        });
+    } catch (const std::system_error&) {
+        // No thread: the first Open does it all, as without Prepare.
+    }
+}
+
+std::unique_ptr<MidiSynth> MidiPlayer::TakePrepared()
+{
+    if (!preparing_.joinable())
+        return nullptr;
+    preparing_.join();
+    // A failure is met again by the Open itself, with the files as they are
+    // now and the same text as without Prepare.
+    prepareError_ = nullptr;
+    return std::move(prepared_);
+}
 
 void MidiPlayer::Open(const std::string& fileName)
 {
@@ -69,16 +114,19 @@ void MidiPlayer::Open(const std::string& fileName)
     if (!OutputAvailable())
         throw EMCIDeviceError("No sound output for the music: no sound device could be opened");
     OpenSynth(bytes);
+    StartRendering();
     AddSource(this);
     mixing_ = true;
 }
 
 void MidiPlayer::OpenSynth(const std::vector<unsigned char>& bytes)
 {
-    // The output does not render this player while it is closed, so the
-    // slow parts need no lock.
+    // Closed, the render thread keeps off the synthesiser, so the slow parts
+    // need no lock.
     if (!synth_) {
-        std::unique_ptr<MidiSynth> made = MakeMidiSynth();
+        std::unique_ptr<MidiSynth> made = TakePrepared();
+        if (!made)
+            made = MakeMidiSynth();
         std::lock_guard lock(mutex_);
         synth_ = std::move(made);
     }
@@ -89,9 +137,21 @@ void MidiPlayer::OpenSynth(const std::vector<unsigned char>& bytes)
     if (!synth_->Load(bytes.data(), bytes.size()))
         throw EMCIDeviceError(kUnknownError);
     piece_ = bytes;
-    atEnd_ = false;
-    renderedFrames_.store(0);
-    mode_.store(PlayerMode::Ready);
+    loaded_ = true;
+    dirty_ = false;
+    ChangeLocked(PlayerMode::Ready);
+}
+
+void MidiPlayer::StartRendering()
+{
+    if (renderer_.joinable())
+        return;
+    try {
+        renderer_ = std::thread(&MidiPlayer::RenderLoop, this);
+    } catch (const std::system_error&) {
+        Close();
+        throw EMCIDeviceError("No thread could be started for the music");
+    }
 }
 
 void MidiPlayer::Close()
@@ -100,13 +160,30 @@ void MidiPlayer::Close()
         RemoveSource(this);
         mixing_ = false;
     }
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    loaded_ = false;
+    ChangeLocked(PlayerMode::Closed);
+    parked_.wait(lock, [this] { return !busy_; });
     if (synth_)
         synth_->Unload();
     piece_.clear();
     atEnd_ = false;
+    fromTop_ = false;
+    tick_.store(0);
     renderedFrames_.store(0);
-    mode_.store(PlayerMode::Closed);
+}
+
+// What sounds changes: blocks rendered for what was asked before are dropped.
+void MidiPlayer::ChangeLocked(PlayerMode mode)
+{
+    mode_.store(mode);
+    ++request_;
+    ringing_ = false;
+    used_ = 0;
+    for (auto& block : ready_)
+        spare_.push_back(std::move(block));
+    ready_.clear();
+    wake_.notify_all();
 }
 
 bool MidiPlayer::Play()
@@ -116,15 +193,15 @@ bool MidiPlayer::Play()
         const PlayerMode mode = mode_.load();
         if (mode == PlayerMode::Closed)
             return false;
-        if (mode != PlayerMode::Playing) {
-            // A player cannot seek before it has rendered, so the top of the
-            // piece is a fresh player.
-            if (atEnd_ && !synth_->Load(piece_.data(), piece_.size()))
-                return false;
-            atEnd_ = false;
-            if (!synth_->Play())
-                return false;
+        if (mode == PlayerMode::Resumed)
             mode_.store(PlayerMode::Playing);
+        if (mode == PlayerMode::Ready || mode == PlayerMode::Paused) {
+            // AutoRewind: at the end of the piece, Play starts it again.
+            if (atEnd_) {
+                fromTop_ = true;
+                atEnd_ = false;
+            }
+            ChangeLocked(PlayerMode::Playing);
         }
     }
     WakeOutput();
@@ -138,14 +215,10 @@ bool MidiPlayer::Pause()
         switch (mode_.load()) {
         case PlayerMode::Playing:
         case PlayerMode::Resumed:
-            if (!synth_->Stop())
-                return false;
-            mode_.store(PlayerMode::Paused);
+            ChangeLocked(PlayerMode::Paused);
             return true;
         case PlayerMode::Paused:
-            if (!synth_->Play())
-                return false;
-            mode_.store(PlayerMode::Resumed);
+            ChangeLocked(PlayerMode::Resumed);
             break;
         default:
             return false;
@@ -158,9 +231,9 @@ bool MidiPlayer::Pause()
 bool MidiPlayer::Stop()
 {
     std::lock_guard lock(mutex_);
-    if (mode_.load() == PlayerMode::Closed || !synth_->Stop())
+    if (mode_.load() == PlayerMode::Closed)
         return false;
-    mode_.store(PlayerMode::Ready);
+    ChangeLocked(PlayerMode::Ready);
     return true;
 }
 
@@ -170,10 +243,68 @@ void MidiPlayer::SetEndNotice(std::function<void()> notice)
     notice_ = std::move(notice);
 }
 
-int MidiPlayer::Tick() const
+// The one thread that renders: it follows the requests, keeps kAhead blocks
+// ready while the music sounds, and sleeps otherwise.
+void MidiPlayer::RenderLoop()
 {
-    std::lock_guard lock(mutex_);
-    return synth_ ? synth_->Tick() : 0;
+    std::unique_lock lock(mutex_);
+    std::uint64_t done = 0;  // request_ is past 0 once a piece was loaded
+    bool rendering = false;  // blocks are wanted for `done`
+    bool endSeen = false;
+    for (;;) {
+        wake_.wait(lock, [&] { return quit_ || (loaded_ && (done != request_ || (rendering && ready_.size() < kAhead))); });
+        if (quit_)
+            return;
+        MidiSynth* synth = synth_.get();
+        if (done != request_) {
+            done = request_;
+            const bool play = Sounds(mode_.load());
+            const bool top = std::exchange(fromTop_, false);
+            // Rendered ahead of the output: go back to where it was heard.
+            const bool back = dirty_ && !top;
+            const int at = tick_.load();
+            busy_ = true;
+            lock.unlock();
+            if (top)
+                synth->Load(piece_.data(), piece_.size());
+            if (back && synth->Stop())
+                synth->Seek(at);
+            const bool started = play && synth->Play();
+            lock.lock();
+            busy_ = false;
+            parked_.notify_all();
+            dirty_ = dirty_ && !top && !back;
+            rendering = started;
+            endSeen = endSeen && !top;
+            continue;
+        }
+        std::unique_ptr<Block> block;
+        if (spare_.empty()) {
+            block = std::make_unique<Block>();
+        } else {
+            block = std::move(spare_.back());
+            spare_.pop_back();
+        }
+        busy_ = true;
+        lock.unlock();
+        synth->Render(block->samples.data(), kDeviceFrames);
+        block->tick = synth->Tick();
+        const bool end = synth->AtEnd();
+        const bool more = !end || synth->RingingOut();
+        lock.lock();
+        busy_ = false;
+        parked_.notify_all();
+        dirty_ = true;
+        block->end = end && !endSeen;
+        endSeen = endSeen || end;
+        if (done != request_) {
+            spare_.push_back(std::move(block));
+            continue;
+        }
+        ready_.push_back(std::move(block));
+        rendering = more;
+        ringing_ = more && end;
+    }
 }
 
 bool MidiPlayer::MixInto(float* out, int frames)
@@ -182,25 +313,38 @@ bool MidiPlayer::MixInto(float* out, int frames)
     {
         std::lock_guard lock(mutex_);
         const bool playing = Sounds(mode_.load());
-        if (!synth_ || !(playing || synth_->RingingOut()))
+        if (!loaded_ || !(playing || (atEnd_ && (ringing_ || !ready_.empty()))))
             return false;
-        for (int done = 0; done < frames;) {
-            const int n = std::min(frames - done, kDeviceFrames);
-            synth_->Render(block_.data(), n);
-            float* to = out + static_cast<std::ptrdiff_t>(done) * kDeviceChannels;
+        int mixed = 0;
+        while (mixed < frames && !ready_.empty()) {
+            Block& block = *ready_.front();
+            const int n = std::min(frames - mixed, kDeviceFrames - used_);
+            const float* from = block.samples.data() + static_cast<std::ptrdiff_t>(used_) * kDeviceChannels;
+            float* to = out + static_cast<std::ptrdiff_t>(mixed) * kDeviceChannels;
             for (int i = 0; i < n * kDeviceChannels; ++i)
-                to[i] += block_[static_cast<std::size_t>(i)];
-            done += n;
+                to[i] += from[i];
+            mixed += n;
+            used_ += n;
+            if (used_ < kDeviceFrames)
+                break;
+            used_ = 0;
+            tick_.store(block.tick);
+            if (block.end && playing) {
+                atEnd_ = true;
+                mode_.store(PlayerMode::Ready);
+                ended = true;
+            }
+            spare_.push_back(std::move(ready_.front()));
+            ready_.pop_front();
+            if (ended)
+                break;
         }
-        renderedFrames_.fetch_add(static_cast<std::uint64_t>(frames));
-        if (playing && synth_->AtEnd()) {
-            atEnd_ = true;
-            mode_.store(PlayerMode::Ready);
-            ended = true;
-        }
+        renderedFrames_.fetch_add(static_cast<std::uint64_t>(mixed));
     }
+    wake_.notify_one();
     if (ended)
         Notify();
+    // Music that is late still holds the output open: it is on its way.
     return true;
 }
 

@@ -32,6 +32,9 @@ public:
     // Never starts playback. Throws EMCIDeviceError; afterwards Closed.
     virtual void Open(const std::string& fileName) = 0;
     virtual void Close() = 0;
+    // Gets ready for a first Open on a worker (the music module, the
+    // synthesiser and its sound font) and returns at once; Open waits for it.
+    virtual void Prepare() { }
     // Each returns false when the request failed; then nothing changed.
     virtual bool Play() = 0;  // from the current position; from the top at the end
     virtual bool Pause() = 0;  // pauses while playing, resumes while paused

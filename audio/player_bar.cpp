@@ -21,6 +21,12 @@ void PlayerBar::Open(const std::string& fileName)
     Enable(true, false, false);
 }
 
+void PlayerBar::Prepare()
+{
+    if (device_)
+        device_->Prepare();
+}
+
 void PlayerBar::Press(BarButton button)
 {
     if (Enabled(button))

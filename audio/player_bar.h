@@ -29,6 +29,8 @@ public:
     // failure the device's EMCIDeviceError goes on to the caller and every
     // button is disabled, even if a file was open before.
     void Open(const std::string& fileName);
+    // Lets the device get ready for an Open while the player chooses a file.
+    void Prepare();
 
     bool Enabled(BarButton button) const { return enabled_[Index(button)]; }
     std::optional<BarButton> Pressed() const { return pressed_; }
