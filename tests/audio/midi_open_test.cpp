@@ -113,6 +113,28 @@ TEST_F(MusicTest, AMissingSoundFontFailsOpenNamingThePackage)
     EXPECT_EQ(player.Mode(), PlayerMode::Closed);
 }
 
+// Prepare does the slow part of the first Open ahead; what went wrong there
+// shows at the Open, with the same text as without it.
+TEST_F(MusicTest, PrepareMakesTheFirstOpenReadyAndItsFailuresShowAtOpen)
+{
+    setenv("BRAMBLEROUTE_SOUNDFONT", dir.File("none.sf2").c_str(), 1);
+    const std::string piece = Write("piece.mid", fixture::NotesPiece(2).bytes);
+    const std::string unprepared = OpenError(player, piece);
+    player.Prepare();
+    EXPECT_EQ(player.Mode(), PlayerMode::Closed);
+    EXPECT_EQ(OpenError(player, piece), unprepared);
+    EXPECT_NE(unprepared.find("timgm6mb-soundfont"), std::string::npos) << unprepared;
+    EXPECT_EQ(player.Mode(), PlayerMode::Closed);
+
+    unsetenv("BRAMBLEROUTE_SOUNDFONT");
+    player.Prepare();
+    player.Prepare();
+    player.Open(piece);
+    EXPECT_EQ(player.Mode(), PlayerMode::Ready);
+    ASSERT_TRUE(player.Play());
+    EXPECT_TRUE(WaitForFrames(4096));
+}
+
 TEST_F(MusicTest, AFontFileThatIsNoSoundFontFailsOpenNamingIt)
 {
     setenv("BRAMBLEROUTE_SOUNDFONT", Write("font.sf2", fixture::TextFile()).c_str(), 1);
