@@ -1,14 +1,10 @@
 #include "midi_device.h"
 
+#include "midi_file.h"
 #include "midi_loader.h"
 #include "play_cue.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <system_error>
 #include <utility>
 
@@ -17,46 +13,6 @@ namespace audio {
 namespace {
 
 constexpr const char* kUnknownError = "Unknown error code";
-
-// FluidSynth's own words for a file it cannot open.
-constexpr const char* kCannotOpen = "Couldn't open the MIDI file";
-
-// Only a regular file is read: a named pipe or a device would block the
-// caller (the GUI thread) until someone writes to it, or for good. The file
-// is opened without blocking and checked again, in case it was swapped.
-std::vector<unsigned char> ReadPiece(const std::string& fileName)
-{
-    struct stat named {};
-    if (::stat(fileName.c_str(), &named) != 0 || !S_ISREG(named.st_mode))
-        throw EMCIDeviceError(kCannotOpen);
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        throw EMCIDeviceError(kCannotOpen);
-    struct stat opened {};
-    std::vector<unsigned char> bytes;
-    bool read = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
-    try {
-        if (read)
-            bytes.reserve(static_cast<std::size_t>(opened.st_size));
-        unsigned char chunk[64 * 1024];
-        while (read) {
-            const ssize_t n = ::read(fd, chunk, sizeof chunk);
-            if (n > 0)
-                bytes.insert(bytes.end(), chunk, chunk + n);
-            else if (n == 0)
-                break;
-            else if (errno != EINTR)
-                read = false;
-        }
-    } catch (...) {
-        ::close(fd);
-        throw;
-    }
-    ::close(fd);
-    if (!read)
-        throw EMCIDeviceError(kCannotOpen);
-    return bytes;
-}
 
 bool Sounds(PlayerMode mode) { return mode == PlayerMode::Playing || mode == PlayerMode::Resumed; }
 
@@ -86,11 +42,19 @@ void MidiPlayer::Prepare()
     try {
         preparing_ = std::thread([this] {
             try {
-                prepared_ = MakeMidiSynth();
+                std::unique_ptr<MidiSynth> made = MakeMidiSynth();
+                // The first check and load set up what every later one reuses.
+                std::string ignored;
+                const std::vector<unsigned char> song = SongSizedPiece();
+                made->Check(song.data(), song.size(), ignored);
+                made->Load(song.data(), song.size());
+                made->Unload();
+                prepared_ = std::move(made);
             } catch (...) {
                 prepareError_ = std::current_exception();
             }
         });
+        StartRendering();
     } catch (const std::system_error&) {
         // No thread: the first Open does it all, as without Prepare.
     }
@@ -114,7 +78,12 @@ void MidiPlayer::Open(const std::string& fileName)
     if (!OutputAvailable())
         throw EMCIDeviceError("No sound output for the music: no sound device could be opened");
     OpenSynth(bytes);
-    StartRendering();
+    try {
+        StartRendering();
+    } catch (const std::system_error&) {
+        Close();
+        throw EMCIDeviceError("No thread could be started for the music");
+    }
     AddSource(this);
     mixing_ = true;
 }
@@ -146,12 +115,7 @@ void MidiPlayer::StartRendering()
 {
     if (renderer_.joinable())
         return;
-    try {
-        renderer_ = std::thread(&MidiPlayer::RenderLoop, this);
-    } catch (const std::system_error&) {
-        Close();
-        throw EMCIDeviceError("No thread could be started for the music");
-    }
+    renderer_ = std::thread(&MidiPlayer::RenderLoop, this);
 }
 
 void MidiPlayer::Close()
