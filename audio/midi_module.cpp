@@ -200,7 +200,17 @@ public:
         return true;
     }
 
-    bool Seek(int tick) override { return player_ && fluid_player_seek(player_.get(), tick) == FLUID_OK; }
+    bool Seek(int tick) override
+    {
+        if (!player_ || fluid_player_seek(player_.get(), tick) != FLUID_OK)
+            return false;
+        // Back before the end, the end is to come again.
+        if (tick < totalTicks_) {
+            atEnd_ = false;
+            ringFrames_ = 0;
+        }
+        return true;
+    }
 
     int Tick() const override { return player_ ? fluid_player_get_current_tick(player_.get()) : 0; }
 

@@ -234,12 +234,13 @@ void MidiPlayer::RenderLoop()
             if (back && synth->Stop())
                 synth->Seek(at);
             const bool started = play && synth->Play();
+            const bool ended = synth->AtEnd();
             lock.lock();
             busy_ = false;
             parked_.notify_all();
             dirty_ = dirty_ && !top && !back;
             rendering = started;
-            endSeen = endSeen && !top;
+            endSeen = ended;
             continue;
         }
         std::unique_ptr<Block> block;

@@ -140,13 +140,13 @@ double CpuSeconds()
            + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// The process's share of one core over two seconds, after half a second to settle.
+// The process's share of one core over three seconds, after one to settle.
 double RestingShare()
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     const double cpu = CpuSeconds();
     const auto t0 = Clock::now();
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    std::this_thread::sleep_for(std::chrono::seconds(3));
     return (CpuSeconds() - cpu) / Seconds(Clock::now() - t0);
 }
 
@@ -175,7 +175,7 @@ void BM_RestVsAfterACue(benchmark::State& state)
         // To its end at 1 s and through its ring-out.
         while (player.Mode() != audio::PlayerMode::Ready)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::this_thread::sleep_for(std::chrono::seconds(4));
+        std::this_thread::sleep_for(std::chrono::seconds(4));  // the longest ring-out
         state.counters["ended"] = RestingShare();
     }
 }

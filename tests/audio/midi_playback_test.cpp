@@ -187,6 +187,27 @@ INSTANTIATE_TEST_SUITE_P(Midi, TheEnd,
                          ::testing::Values(TimedPiece{"Notes", fixture::NotesPiece(3)}, TimedPiece{"TempoChange", fixture::TempoChangePiece()}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Stopped with the end already rendered ahead but not yet heard: the end is
+// still to come, and comes.
+TEST_F(MusicTest, StopJustBeforeTheEndThenPlayStillEnds)
+{
+    const fixture::Piece piece = fixture::NotesPiece(3);
+    std::atomic<int> notices{0};
+    player.SetEndNotice([&] { notices.fetch_add(1); });
+    player.Open(Write("piece.mid", piece.bytes));
+    ASSERT_TRUE(player.Play());
+    ASSERT_TRUE(WaitForFrames(Frames(piece.seconds) - 5 * kBuffer / 2));
+    ASSERT_TRUE(player.Stop());
+    ASSERT_EQ(notices.load(), 0) << "the end came before the Stop";
+    const auto stopped = Where();
+    ASSERT_TRUE(player.Play());
+    ASSERT_TRUE(WaitForFrames(Frames(piece.seconds + 0.3)));
+    EXPECT_EQ(notices.load(), 1);
+    EXPECT_EQ(player.Mode(), PlayerMode::Ready);
+    EXPECT_GE(player.Tick(), piece.ticks);
+    EXPECT_GT(stopped.tick, 0);
+}
+
 // A note left on at the end is let go there and rings out; then nothing
 // renders the music any more and the output can rest.
 TEST_F(MusicTest, ANoteLeftOnAtTheEndRingsOutAndThenTheMusicRests)
