@@ -9,7 +9,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
-#include <exception>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -21,7 +21,8 @@ namespace audio {
 // music is rendered on a thread of its own, a few blocks ahead, so the audio
 // thread only copies it: a slow piece leaves gaps in the music, never in the
 // cues, and no request waits for FluidSynth. At rest that thread sleeps and
-// the output pauses as after a cue.
+// the output pauses as after a cue. The same thread makes the synthesiser
+// (at Prepare or the first Open) and checks and loads each piece.
 class MidiPlayer final : public MusicDevice, private SoundSource {
 public:
     MidiPlayer() = default;
@@ -54,23 +55,23 @@ private:
     };
 
     bool MixInto(float* out, int frames) override;
-    std::unique_ptr<MidiSynth> TakePrepared();
+    std::uint64_t PostLocked(std::function<void()> job);
     void OpenSynth(const std::vector<unsigned char>& bytes);
     void StartRendering();
     void ChangeLocked(PlayerMode mode);
     void RenderLoop();
     void Notify();
 
-    std::thread preparing_;  // GUI thread only
-    std::unique_ptr<MidiSynth> prepared_;  // set by preparing_, taken after its join
-    std::exception_ptr prepareError_;  // the same
-
     // Guards the fields below; never held while FluidSynth works, so the
     // audio thread and the requests never wait for it.
     mutable std::mutex mutex_;
     std::condition_variable wake_;  // for the render thread
     std::condition_variable parked_;  // the render thread let go of the synthesiser
-    std::unique_ptr<MidiSynth> synth_;  // made at the first Open, kept for the font
+    std::unique_ptr<MidiSynth> synth_;  // made at Prepare or the first Open, kept for the font
+    std::deque<std::function<void()>> jobs_;  // for the render thread, in turn
+    std::uint64_t jobsPosted_ = 0;
+    std::uint64_t jobsDone_ = 0;
+    bool prepareAsked_ = false;
     std::vector<unsigned char> piece_;  // the open file, for playing it again from the top
     bool loaded_ = false;  // a piece is on synth_: the render thread may use it
     bool quit_ = false;

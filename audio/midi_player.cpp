@@ -5,6 +5,8 @@
 #include "play_cue.h"
 
 #include <algorithm>
+#include <exception>
+#include <functional>
 #include <system_error>
 #include <utility>
 
@@ -21,8 +23,6 @@ bool Sounds(PlayerMode mode) { return mode == PlayerMode::Playing || mode == Pla
 MidiPlayer::~MidiPlayer()
 {
     Close();
-    if (preparing_.joinable())
-        preparing_.join();
     {
         std::lock_guard lock(mutex_);
         quit_ = true;
@@ -32,43 +32,45 @@ MidiPlayer::~MidiPlayer()
         renderer_.join();
 }
 
+// FluidSynth's set-up, the check and the load run on the render thread (idle
+// while nothing is open), so the memory the first of them sets up is there
+// for the later ones, including the parse at the first rendered block.
 void MidiPlayer::Prepare()
 {
-    {
-        std::lock_guard lock(mutex_);
-        if (synth_ || preparing_.joinable())
-            return;
-    }
     try {
-        preparing_ = std::thread([this] {
-            try {
-                std::unique_ptr<MidiSynth> made = MakeMidiSynth();
-                // The first check and load set up what every later one reuses.
-                std::string ignored;
-                const std::vector<unsigned char> song = SongSizedPiece();
-                made->Check(song.data(), song.size(), ignored);
-                made->Load(song.data(), song.size());
-                made->Unload();
-                prepared_ = std::move(made);
-            } catch (...) {
-                prepareError_ = std::current_exception();
-            }
-        });
         StartRendering();
     } catch (const std::system_error&) {
-        // No thread: the first Open does it all, as without Prepare.
+        return;  // the first Open does it all, as without Prepare
     }
+    std::lock_guard lock(mutex_);
+    if (synth_ || prepareAsked_)
+        return;
+    prepareAsked_ = true;
+    PostLocked([this] {
+        try {
+            std::unique_ptr<MidiSynth> made = MakeMidiSynth();
+            // The first check and load set up what every later one reuses.
+            std::string ignored;
+            const std::vector<unsigned char> song = SongSizedPiece();
+            made->Check(song.data(), song.size(), ignored);
+            made->Load(song.data(), song.size());
+            made->Unload();
+            std::lock_guard hold(mutex_);
+            synth_ = std::move(made);
+        } catch (...) {
+            // Met again by the Open itself, with the files as they are then
+            // and the same text as without Prepare; a later Prepare tries again.
+            std::lock_guard hold(mutex_);
+            prepareAsked_ = false;
+        }
+    });
 }
 
-std::unique_ptr<MidiSynth> MidiPlayer::TakePrepared()
+std::uint64_t MidiPlayer::PostLocked(std::function<void()> job)
 {
-    if (!preparing_.joinable())
-        return nullptr;
-    preparing_.join();
-    // A failure is met again by the Open itself, with the files as they are
-    // now and the same text as without Prepare.
-    prepareError_ = nullptr;
-    return std::move(prepared_);
+    jobs_.push_back(std::move(job));
+    wake_.notify_all();
+    return ++jobsPosted_;
 }
 
 void MidiPlayer::Open(const std::string& fileName)
@@ -77,34 +79,42 @@ void MidiPlayer::Open(const std::string& fileName)
     const std::vector<unsigned char> bytes = ReadPiece(fileName);
     if (!OutputAvailable())
         throw EMCIDeviceError("No sound output for the music: no sound device could be opened");
-    OpenSynth(bytes);
     try {
         StartRendering();
     } catch (const std::system_error&) {
-        Close();
         throw EMCIDeviceError("No thread could be started for the music");
     }
+    std::exception_ptr failed;
+    std::unique_lock lock(mutex_);
+    const std::uint64_t ticket = PostLocked([&] {
+        try {
+            OpenSynth(bytes);
+        } catch (...) {
+            failed = std::current_exception();
+        }
+    });
+    parked_.wait(lock, [&] { return jobsDone_ >= ticket; });
+    lock.unlock();
+    if (failed)
+        std::rethrow_exception(failed);
     AddSource(this);
     mixing_ = true;
 }
 
+// On the render thread, as a job: nothing is open, so nothing else uses synth_.
 void MidiPlayer::OpenSynth(const std::vector<unsigned char>& bytes)
 {
-    // Closed, the render thread keeps off the synthesiser, so the slow parts
-    // need no lock.
     if (!synth_) {
-        std::unique_ptr<MidiSynth> made = TakePrepared();
-        if (!made)
-            made = MakeMidiSynth();
+        std::unique_ptr<MidiSynth> made = MakeMidiSynth();
         std::lock_guard lock(mutex_);
         synth_ = std::move(made);
     }
     std::string why;
     if (!synth_->Check(bytes.data(), bytes.size(), why))
         throw EMCIDeviceError(why.empty() ? kUnknownError : why);
-    std::lock_guard lock(mutex_);
     if (!synth_->Load(bytes.data(), bytes.size()))
         throw EMCIDeviceError(kUnknownError);
+    std::lock_guard lock(mutex_);
     piece_ = bytes;
     loaded_ = true;
     dirty_ = false;
@@ -216,9 +226,21 @@ void MidiPlayer::RenderLoop()
     bool rendering = false;  // blocks are wanted for `done`
     bool endSeen = false;
     for (;;) {
-        wake_.wait(lock, [&] { return quit_ || (loaded_ && (done != request_ || (rendering && ready_.size() < kAhead))); });
+        wake_.wait(lock, [&] { return quit_ || !jobs_.empty() || (loaded_ && (done != request_ || (rendering && ready_.size() < kAhead))); });
         if (quit_)
             return;
+        if (!jobs_.empty()) {
+            std::function<void()> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            busy_ = true;
+            lock.unlock();
+            job();
+            lock.lock();
+            busy_ = false;
+            ++jobsDone_;
+            parked_.notify_all();
+            continue;
+        }
         MidiSynth* synth = synth_.get();
         if (done != request_) {
             done = request_;

@@ -4,7 +4,7 @@
 // its sound font and the MIDI piece that is open on it. The module is loaded
 // with dlopen at the first Open, so this header carries no FluidSynth types.
 // Nothing here locks: the program calls it from one thread at a time (the
-// music's own render thread once a piece plays).
+// music's own render thread, or another while that one is idle).
 
 #include <cstddef>
 #include <string>
