@@ -125,6 +125,11 @@ void MidiPlayer::StartRendering()
 {
     if (renderer_.joinable())
         return;
+    {
+        // So that handing a block back never allocates on the audio thread.
+        std::lock_guard lock(mutex_);
+        spare_.reserve(kAhead + 1);
+    }
     renderer_ = std::thread(&MidiPlayer::RenderLoop, this);
 }
 
