@@ -313,7 +313,10 @@ bool AudioEngine::Resume()
 {
     if (!device_)
         return false;
-    // The device must render at least once before it may count as idle.
+    // The device must render at least once before it may count as idle. A
+    // callback still running would store its older "idle" over ours, and the
+    // output would pause under a source that just woke it: so after it.
+    CallbackLock hold(device_);
     lastRenderIdle_.store(false);
     SDL_PauseAudioDevice(device_, 0);
     return true;

@@ -61,6 +61,11 @@ using Synth = std::unique_ptr<fluid_synth_t, SynthDeleter>;
 using Player = std::unique_ptr<fluid_player_t, PlayerDeleter>;
 
 constexpr double kRate = 44100.0;
+constexpr int kLongestRingOut = 4 * 44100;  // frames after the end; past any usual release
+constexpr int kSustain = 64;
+constexpr int kSostenuto = 66;
+constexpr int kSetTempo = 0x51;  // the meta event's type as FluidSynth hands it on
+constexpr const char* kNeverAdvances = "The piece never advances: it sets a tempo of 0";
 
 Settings MakeSettings(bool quiet)
 {
@@ -135,20 +140,38 @@ public:
     bool Check(const unsigned char* bytes, std::size_t size, std::string& error) override
     {
         CollectErrors collect(error);
-        bool read = false;
+        struct Seen {
+            bool read = false;
+            bool stuck = false;
+        } seen;
         const auto onRead = [](void* data, int) -> int {
-            *static_cast<bool*>(data) = true;
+            static_cast<Seen*>(data)->read = true;
             return FLUID_OK;
         };
-        Player player = MakePlayer(checkSynth_.get(), bytes, size, onRead, &read);
-        if (!player || fluid_player_play(player.get()) != FLUID_OK)
+        Player player = MakePlayer(checkSynth_.get(), bytes, size, onRead, &seen);
+        if (!player)
             return false;
-        // The file is read at the first rendered block.
+        // A tempo of 0 makes every tick infinitely long: the position never
+        // moves again and the piece would play in silence for good.
+        const auto onEvent = [](void* data, fluid_midi_event_t* event) -> int {
+            if (fluid_midi_event_get_type(event) == kSetTempo && fluid_midi_event_get_key(event) <= 0)
+                static_cast<Seen*>(data)->stuck = true;
+            return FLUID_OK;
+        };
+        fluid_player_set_playback_callback(player.get(), onEvent, &seen);
+        if (fluid_player_play(player.get()) != FLUID_OK)
+            return false;
+        // The file is read at the first rendered block; a seek to its end
+        // then hands every event but the notes to onEvent.
         float block[2 * 64];
         fluid_synth_write_float(checkSynth_.get(), 64, block, 0, 2, block, 1, 2);
+        if (seen.read && fluid_player_seek(player.get(), fluid_player_get_total_ticks(player.get())) == FLUID_OK)
+            fluid_synth_write_float(checkSynth_.get(), 64, block, 0, 2, block, 1, 2);
         player.reset();
         fluid_synth_all_sounds_off(checkSynth_.get(), -1);
-        return read;
+        if (seen.read && seen.stuck)
+            error = kNeverAdvances;
+        return seen.read && !seen.stuck;
     }
 
     bool Load(const unsigned char* bytes, std::size_t size) override
@@ -162,6 +185,7 @@ public:
     {
         player_.reset();
         atEnd_ = false;
+        ringFrames_ = 0;
         totalTicks_ = -1;
         fluid_synth_all_sounds_off(synth_.get(), -1);
     }
@@ -176,20 +200,37 @@ public:
         return true;
     }
 
+    bool Seek(int tick) override
+    {
+        if (!player_ || fluid_player_seek(player_.get(), tick) != FLUID_OK)
+            return false;
+        // Back before the end, the end is to come again.
+        if (tick < totalTicks_) {
+            atEnd_ = false;
+            ringFrames_ = 0;
+        }
+        return true;
+    }
+
     int Tick() const override { return player_ ? fluid_player_get_current_tick(player_.get()) : 0; }
 
     bool AtEnd() const override { return atEnd_; }
 
     bool RingingOut() const override
     {
-        // After its last event the player goes on until the voices and the
-        // effects have died away, then reports itself done.
-        return player_ && atEnd_ && fluid_player_get_status(player_.get()) == FLUID_PLAYER_PLAYING;
+        // After its last event the player goes on until its voices have died
+        // away, then reports itself done.
+        return player_ && atEnd_ && ringFrames_ < kLongestRingOut && fluid_player_get_status(player_.get()) == FLUID_PLAYER_PLAYING;
     }
 
     void Render(float* out, int frames) override
     {
         fluid_synth_write_float(synth_.get(), frames, out, 0, 2, out, 1, 2);
+        if (!atEnd_)
+            return;
+        ringFrames_ += frames;
+        if (ringFrames_ >= kLongestRingOut)
+            fluid_synth_all_sounds_off(synth_.get(), -1);
     }
 
 private:
@@ -199,9 +240,22 @@ private:
         auto* self = static_cast<FluidMidiSynth*>(data);
         if (self->totalTicks_ < 0)
             self->totalTicks_ = fluid_player_get_total_ticks(self->player_.get());
-        if (tick >= self->totalTicks_)
+        if (tick >= self->totalTicks_ && !self->atEnd_) {
             self->atEnd_ = true;
+            self->LetGo();
+        }
         return FLUID_OK;
+    }
+
+    // A note left on at the end (or held by a pedal) would keep the player
+    // going, and the synthesiser rendering, for good.
+    void LetGo()
+    {
+        for (int channel = 0; channel < fluid_synth_count_midi_channels(synth_.get()); ++channel) {
+            fluid_synth_cc(synth_.get(), channel, kSustain, 0);
+            fluid_synth_cc(synth_.get(), channel, kSostenuto, 0);
+        }
+        fluid_synth_all_notes_off(synth_.get(), -1);
     }
 
     Settings settings_;
@@ -211,6 +265,7 @@ private:
     Player player_;
     int totalTicks_ = -1;  // known once the player has read its file
     bool atEnd_ = false;
+    int ringFrames_ = 0;  // rendered since the end
 };
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "midi_device.h"
 
+#include "midi_file.h"
 #include "midi_loader.h"
 #include "play_cue.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <exception>
+#include <functional>
+#include <system_error>
+#include <utility>
 
 namespace audio {
 
@@ -13,25 +16,62 @@ namespace {
 
 constexpr const char* kUnknownError = "Unknown error code";
 
-std::vector<unsigned char> ReadPiece(const std::string& fileName)
-{
-    try {
-        std::ifstream in(fileName, std::ios::binary);
-        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.is_open() && !in.bad())
-            return bytes;
-    } catch (const std::ios_base::failure&) {
-        // A folder, or the disk failed while reading.
-    }
-    // FluidSynth's own words for a file it cannot open.
-    throw EMCIDeviceError("Couldn't open the MIDI file");
-}
-
 bool Sounds(PlayerMode mode) { return mode == PlayerMode::Playing || mode == PlayerMode::Resumed; }
 
 }  // namespace
 
-MidiPlayer::~MidiPlayer() { Close(); }
+MidiPlayer::~MidiPlayer()
+{
+    Close();
+    {
+        std::lock_guard lock(mutex_);
+        quit_ = true;
+    }
+    wake_.notify_all();
+    if (renderer_.joinable())
+        renderer_.join();
+}
+
+// FluidSynth's set-up, the check and the load run on the render thread (idle
+// while nothing is open), so the memory the first of them sets up is there
+// for the later ones, including the parse at the first rendered block.
+void MidiPlayer::Prepare()
+{
+    try {
+        StartRendering();
+    } catch (const std::system_error&) {
+        return;  // the first Open does it all, as without Prepare
+    }
+    std::lock_guard lock(mutex_);
+    if (synth_ || prepareAsked_)
+        return;
+    prepareAsked_ = true;
+    PostLocked([this] {
+        try {
+            std::unique_ptr<MidiSynth> made = MakeMidiSynth();
+            // The first check and load set up what every later one reuses.
+            std::string ignored;
+            const std::vector<unsigned char> song = SongSizedPiece();
+            made->Check(song.data(), song.size(), ignored);
+            made->Load(song.data(), song.size());
+            made->Unload();
+            std::lock_guard hold(mutex_);
+            synth_ = std::move(made);
+        } catch (...) {
+            // Met again by the Open itself, with the files as they are then
+            // and the same text as without Prepare; a later Prepare tries again.
+            std::lock_guard hold(mutex_);
+            prepareAsked_ = false;
+        }
+    });
+}
+
+std::uint64_t MidiPlayer::PostLocked(std::function<void()> job)
+{
+    jobs_.push_back(std::move(job));
+    wake_.notify_all();
+    return ++jobsPosted_;
+}
 
 void MidiPlayer::Open(const std::string& fileName)
 {
@@ -39,15 +79,31 @@ void MidiPlayer::Open(const std::string& fileName)
     const std::vector<unsigned char> bytes = ReadPiece(fileName);
     if (!OutputAvailable())
         throw EMCIDeviceError("No sound output for the music: no sound device could be opened");
-    OpenSynth(bytes);
+    try {
+        StartRendering();
+    } catch (const std::system_error&) {
+        throw EMCIDeviceError("No thread could be started for the music");
+    }
+    std::exception_ptr failed;
+    std::unique_lock lock(mutex_);
+    const std::uint64_t ticket = PostLocked([&] {
+        try {
+            OpenSynth(bytes);
+        } catch (...) {
+            failed = std::current_exception();
+        }
+    });
+    parked_.wait(lock, [&] { return jobsDone_ >= ticket; });
+    lock.unlock();
+    if (failed)
+        std::rethrow_exception(failed);
     AddSource(this);
     mixing_ = true;
 }
 
+// On the render thread, as a job: nothing is open, so nothing else uses synth_.
 void MidiPlayer::OpenSynth(const std::vector<unsigned char>& bytes)
 {
-    // The output does not render this player while it is closed, so the
-    // slow parts need no lock.
     if (!synth_) {
         std::unique_ptr<MidiSynth> made = MakeMidiSynth();
         std::lock_guard lock(mutex_);
@@ -56,13 +112,25 @@ void MidiPlayer::OpenSynth(const std::vector<unsigned char>& bytes)
     std::string why;
     if (!synth_->Check(bytes.data(), bytes.size(), why))
         throw EMCIDeviceError(why.empty() ? kUnknownError : why);
-    std::lock_guard lock(mutex_);
     if (!synth_->Load(bytes.data(), bytes.size()))
         throw EMCIDeviceError(kUnknownError);
+    std::lock_guard lock(mutex_);
     piece_ = bytes;
-    atEnd_ = false;
-    renderedFrames_.store(0);
-    mode_.store(PlayerMode::Ready);
+    loaded_ = true;
+    dirty_ = false;
+    ChangeLocked(PlayerMode::Ready);
+}
+
+void MidiPlayer::StartRendering()
+{
+    if (renderer_.joinable())
+        return;
+    {
+        // So that handing a block back never allocates on the audio thread.
+        std::lock_guard lock(mutex_);
+        spare_.reserve(kAhead + 1);
+    }
+    renderer_ = std::thread(&MidiPlayer::RenderLoop, this);
 }
 
 void MidiPlayer::Close()
@@ -71,13 +139,30 @@ void MidiPlayer::Close()
         RemoveSource(this);
         mixing_ = false;
     }
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    loaded_ = false;
+    ChangeLocked(PlayerMode::Closed);
+    parked_.wait(lock, [this] { return !busy_; });
     if (synth_)
         synth_->Unload();
     piece_.clear();
     atEnd_ = false;
+    fromTop_ = false;
+    tick_.store(0);
     renderedFrames_.store(0);
-    mode_.store(PlayerMode::Closed);
+}
+
+// What sounds changes: blocks rendered for what was asked before are dropped.
+void MidiPlayer::ChangeLocked(PlayerMode mode)
+{
+    mode_.store(mode);
+    ++request_;
+    ringing_ = false;
+    used_ = 0;
+    for (auto& block : ready_)
+        spare_.push_back(std::move(block));
+    ready_.clear();
+    wake_.notify_all();
 }
 
 bool MidiPlayer::Play()
@@ -87,15 +172,15 @@ bool MidiPlayer::Play()
         const PlayerMode mode = mode_.load();
         if (mode == PlayerMode::Closed)
             return false;
-        if (mode != PlayerMode::Playing) {
-            // A player cannot seek before it has rendered, so the top of the
-            // piece is a fresh player.
-            if (atEnd_ && !synth_->Load(piece_.data(), piece_.size()))
-                return false;
-            atEnd_ = false;
-            if (!synth_->Play())
-                return false;
+        if (mode == PlayerMode::Resumed)
             mode_.store(PlayerMode::Playing);
+        if (mode == PlayerMode::Ready || mode == PlayerMode::Paused) {
+            // AutoRewind: at the end of the piece, Play starts it again.
+            if (atEnd_) {
+                fromTop_ = true;
+                atEnd_ = false;
+            }
+            ChangeLocked(PlayerMode::Playing);
         }
     }
     WakeOutput();
@@ -109,14 +194,10 @@ bool MidiPlayer::Pause()
         switch (mode_.load()) {
         case PlayerMode::Playing:
         case PlayerMode::Resumed:
-            if (!synth_->Stop())
-                return false;
-            mode_.store(PlayerMode::Paused);
+            ChangeLocked(PlayerMode::Paused);
             return true;
         case PlayerMode::Paused:
-            if (!synth_->Play())
-                return false;
-            mode_.store(PlayerMode::Resumed);
+            ChangeLocked(PlayerMode::Resumed);
             break;
         default:
             return false;
@@ -129,9 +210,9 @@ bool MidiPlayer::Pause()
 bool MidiPlayer::Stop()
 {
     std::lock_guard lock(mutex_);
-    if (mode_.load() == PlayerMode::Closed || !synth_->Stop())
+    if (mode_.load() == PlayerMode::Closed)
         return false;
-    mode_.store(PlayerMode::Ready);
+    ChangeLocked(PlayerMode::Ready);
     return true;
 }
 
@@ -141,10 +222,81 @@ void MidiPlayer::SetEndNotice(std::function<void()> notice)
     notice_ = std::move(notice);
 }
 
-int MidiPlayer::Tick() const
+// The one thread that renders: it follows the requests, keeps kAhead blocks
+// ready while the music sounds, and sleeps otherwise.
+void MidiPlayer::RenderLoop()
 {
-    std::lock_guard lock(mutex_);
-    return synth_ ? synth_->Tick() : 0;
+    std::unique_lock lock(mutex_);
+    std::uint64_t done = 0;  // request_ is past 0 once a piece was loaded
+    bool rendering = false;  // blocks are wanted for `done`
+    bool endSeen = false;
+    for (;;) {
+        wake_.wait(lock, [&] { return quit_ || !jobs_.empty() || (loaded_ && (done != request_ || (rendering && ready_.size() < kAhead))); });
+        if (quit_)
+            return;
+        if (!jobs_.empty()) {
+            std::function<void()> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            busy_ = true;
+            lock.unlock();
+            job();
+            lock.lock();
+            busy_ = false;
+            ++jobsDone_;
+            parked_.notify_all();
+            continue;
+        }
+        MidiSynth* synth = synth_.get();
+        if (done != request_) {
+            done = request_;
+            const bool play = Sounds(mode_.load());
+            const bool top = std::exchange(fromTop_, false);
+            // Rendered ahead of the output: go back to where it was heard.
+            const bool back = dirty_ && !top;
+            const int at = tick_.load();
+            busy_ = true;
+            lock.unlock();
+            if (top)
+                synth->Load(piece_.data(), piece_.size());
+            if (back && synth->Stop())
+                synth->Seek(at);
+            const bool started = play && synth->Play();
+            const bool ended = synth->AtEnd();
+            lock.lock();
+            busy_ = false;
+            parked_.notify_all();
+            dirty_ = dirty_ && !top && !back;
+            rendering = started;
+            endSeen = ended;
+            continue;
+        }
+        std::unique_ptr<Block> block;
+        if (spare_.empty()) {
+            block = std::make_unique<Block>();
+        } else {
+            block = std::move(spare_.back());
+            spare_.pop_back();
+        }
+        busy_ = true;
+        lock.unlock();
+        synth->Render(block->samples.data(), kDeviceFrames);
+        block->tick = synth->Tick();
+        const bool end = synth->AtEnd();
+        const bool more = !end || synth->RingingOut();
+        lock.lock();
+        busy_ = false;
+        parked_.notify_all();
+        dirty_ = true;
+        block->end = end && !endSeen;
+        endSeen = endSeen || end;
+        if (done != request_) {
+            spare_.push_back(std::move(block));
+            continue;
+        }
+        ready_.push_back(std::move(block));
+        rendering = more;
+        ringing_ = more && end;
+    }
 }
 
 bool MidiPlayer::MixInto(float* out, int frames)
@@ -153,25 +305,38 @@ bool MidiPlayer::MixInto(float* out, int frames)
     {
         std::lock_guard lock(mutex_);
         const bool playing = Sounds(mode_.load());
-        if (!synth_ || !(playing || synth_->RingingOut()))
+        if (!loaded_ || !(playing || (atEnd_ && (ringing_ || !ready_.empty()))))
             return false;
-        for (int done = 0; done < frames;) {
-            const int n = std::min(frames - done, kDeviceFrames);
-            synth_->Render(block_.data(), n);
-            float* to = out + static_cast<std::ptrdiff_t>(done) * kDeviceChannels;
+        int mixed = 0;
+        while (mixed < frames && !ready_.empty()) {
+            Block& block = *ready_.front();
+            const int n = std::min(frames - mixed, kDeviceFrames - used_);
+            const float* from = block.samples.data() + static_cast<std::ptrdiff_t>(used_) * kDeviceChannels;
+            float* to = out + static_cast<std::ptrdiff_t>(mixed) * kDeviceChannels;
             for (int i = 0; i < n * kDeviceChannels; ++i)
-                to[i] += block_[static_cast<std::size_t>(i)];
-            done += n;
+                to[i] += from[i];
+            mixed += n;
+            used_ += n;
+            if (used_ < kDeviceFrames)
+                break;
+            used_ = 0;
+            tick_.store(block.tick);
+            if (block.end && playing) {
+                atEnd_ = true;
+                mode_.store(PlayerMode::Ready);
+                ended = true;
+            }
+            spare_.push_back(std::move(ready_.front()));
+            ready_.pop_front();
+            if (ended)
+                break;
         }
-        renderedFrames_.fetch_add(static_cast<std::uint64_t>(frames));
-        if (playing && synth_->AtEnd()) {
-            atEnd_ = true;
-            mode_.store(PlayerMode::Ready);
-            ended = true;
-        }
+        renderedFrames_.fetch_add(static_cast<std::uint64_t>(mixed));
     }
+    wake_.notify_one();
     if (ended)
         Notify();
+    // Music that is late still holds the output open: it is on its way.
     return true;
 }
 

@@ -3,7 +3,8 @@
 // What the music module offers the program: one FluidSynth synthesiser with
 // its sound font and the MIDI piece that is open on it. The module is loaded
 // with dlopen at the first Open, so this header carries no FluidSynth types.
-// Nothing here locks: the program calls it from one thread at a time.
+// Nothing here locks: the program calls it from one thread at a time (the
+// music's own render thread, or another while that one is idle).
 
 #include <cstddef>
 #include <string>
@@ -11,7 +12,7 @@
 namespace audio {
 
 // Bumped whenever MidiSynth changes, so a stale module is refused.
-inline constexpr int kMidiSynthVersion = 1;
+inline constexpr int kMidiSynthVersion = 2;
 
 class MidiSynth {
 public:
@@ -30,11 +31,15 @@ public:
     virtual bool Play() = 0;
     // Stops with the position kept and silences everything at once.
     virtual bool Stop() = 0;
+    // While stopped: the next Play goes on from `tick` (events other than
+    // notes up to it are replayed), as after a Stop at that tick.
+    virtual bool Seek(int tick) = 0;
     virtual int Tick() const = 0;
-    // True once every event of the piece has been played; the notes it
-    // left sounding ring on while Render goes on.
+    // True once every event of the piece has been played. Notes it left
+    // held are let go then (pedals too) and ring out while Render goes on.
     virtual bool AtEnd() const = 0;
-    // Whether rendering still gives sound after the end (release, reverb).
+    // Whether rendering still gives sound after the end (release, reverb);
+    // false at the latest a few seconds after the end.
     virtual bool RingingOut() const = 0;
 
     // Writes `frames` frames of interleaved stereo float at 44.1 kHz,

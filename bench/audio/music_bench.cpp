@@ -4,7 +4,13 @@
 //   before and after it;
 // - a later Open against reading the same MIDI file;
 // - one second of a song rendered, against the same second with nothing
-//   playing (the synthesiser's effects alone), both as a share of one core.
+//   playing (the synthesiser's effects alone), both as a share of one core;
+// - the process's share of a core with a piece open and paused, stopped, or
+//   ended and rung out, against the share after a cue alone;
+// - the first Open after Prepare and half a second (the player in the file
+//   dialog), in a fresh process, against a later Open;
+// - Stop while the music's first block of a huge file is being rendered
+//   (FluidSynth parses the file there), against Stop of a small piece.
 
 #include "midi_device.h"
 #include "midi_fixture.h"
@@ -13,12 +19,18 @@
 #include "wave_fixture.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -120,9 +132,129 @@ void BM_RenderingASecondVsSilence(benchmark::State& state)
     state.counters["ratio"] = musicTime / idleTime;
 }
 
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The process's share of one core over three seconds, after one to settle.
+double RestingShare()
+{
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const double cpu = CpuSeconds();
+    const auto t0 = Clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    return (CpuSeconds() - cpu) / Seconds(Clock::now() - t0);
+}
+
+void BM_RestVsAfterACue(benchmark::State& state)
+{
+    const fixture::KeepCurrentDir keep;
+    std::filesystem::current_path(folder.Path());
+    fixture::WriteWave(folder.File("Clk.wav"), fixture::Signal(4410, 7), audio::kDeviceRate, 1);
+    const std::string shortPath = folder.File("short.mid");
+    fixture::WriteBytes(shortPath, fixture::NotesPiece(2).bytes);
+    for (auto _ : state) {
+        player.Close();
+        PlayCue("Clk.wav");
+        state.counters["after_cue"] = RestingShare();
+        player.Open(shortPath);
+        player.Play();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        state.counters["playing"] = RestingShare();
+        player.Pause();
+        state.counters["paused"] = RestingShare();
+        player.Pause();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        player.Stop();
+        state.counters["stopped"] = RestingShare();
+        player.Play();
+        // To its end at 1 s and through its ring-out.
+        while (player.Mode() != audio::PlayerMode::Ready)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::seconds(4));  // the longest ring-out
+        state.counters["ended"] = RestingShare();
+    }
+}
+
+// Runs in a process of its own (see main), so nothing of the music is loaded
+// before: Prepare, half a second in the "dialog", the first Open, then
+// later Opens of the same file.
+int FirstOpenAfterPrepare()
+{
+    audio::OutputAvailable();  // the game loads its output once its window is up
+    audio::MidiPlayer prepared;
+    prepared.Prepare();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto t0 = Clock::now();
+    prepared.Open(songPath);
+    const double first = Seconds(Clock::now() - t0);
+    std::vector<double> later;
+    for (int i = 0; i < 21; ++i) {
+        const auto t1 = Clock::now();
+        prepared.Open(songPath);
+        later.push_back(Seconds(Clock::now() - t1));
+    }
+    std::sort(later.begin(), later.end());
+    std::printf("%f %f\n", first * 1e3, later[later.size() / 2] * 1e3);
+    return 0;
+}
+
+void BM_FirstOpenAfterPrepareVsALaterOpen(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const std::string command = std::filesystem::read_symlink("/proc/self/exe").string() + " --first-open-after-prepare";
+        std::FILE* child = popen(command.c_str(), "r");
+        double first = 0.0;
+        double later = 0.0;
+        if (!child || std::fscanf(child, "%lf %lf", &first, &later) != 2) {
+            state.SkipWithError("the measuring process gave nothing");
+        }
+        if (child)
+            pclose(child);
+        state.counters["first_open_ms"] = first;
+        state.counters["later_open_ms"] = later;
+        state.counters["ratio"] = later > 0.0 ? first / later : 0.0;
+    }
+}
+
+// How long Stop takes while the render thread is inside FluidSynth's first
+// block of a huge file (its parse), against Stop of the small song playing.
+void BM_StopDuringAHugeFirstBlockVsStopOfASong(benchmark::State& state)
+{
+    const std::string hugePath = folder.File("huge.mid");
+    fixture::WriteBytes(hugePath, fixture::NotesPiece(1'000'000).bytes);
+    double huge = 0.0;
+    double song = 0.0;
+    for (auto _ : state) {
+        player.Open(songPath);
+        player.Play();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        auto t0 = Clock::now();
+        player.Stop();
+        song += Seconds(Clock::now() - t0);
+        player.Open(hugePath);
+        player.Play();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        t0 = Clock::now();
+        player.Stop();
+        huge += Seconds(Clock::now() - t0);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["huge_stop_us"] = huge / n * 1e6;
+    state.counters["song_stop_us"] = song / n * 1e6;
+    state.counters["huge_bytes"] = static_cast<double>(std::filesystem::file_size(hugePath));
+}
+
 BENCHMARK(BM_FirstOpenVsReadingTheFont)->Iterations(1);
 BENCHMARK(BM_LaterOpenVsReadingTheFile);
 BENCHMARK(BM_RenderingASecondVsSilence)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RestVsAfterACue)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_FirstOpenAfterPrepareVsALaterOpen)->Iterations(1);
+BENCHMARK(BM_StopDuringAHugeFirstBlockVsStopOfASong)->Iterations(5);
 
 }  // namespace
 
@@ -131,6 +263,8 @@ int main(int argc, char** argv)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     audio::SetMidiModulePath(MIDI_MODULE);
     fixture::WriteBytes(songPath, fixture::TypicalPiece(64).bytes);
+    if (argc == 2 && std::strcmp(argv[1], "--first-open-after-prepare") == 0)
+        return FirstOpenAfterPrepare();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -8,6 +8,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -33,7 +34,8 @@ std::string OpenError(audio::MidiPlayer& player, const std::string& path)
 struct BrokenFile {
     enum Kind { Written,
                 Missing,
-                Folder };
+                Folder,
+                Fifo };
     const char* name;
     std::string bytes;
     const char* text;
@@ -53,10 +55,13 @@ TEST_P(BrokenFiles, FailOpenWithTheSynthesiserTextAndLeaveThePlayerClosed)
 
     const BrokenFile& broken = GetParam();
     const std::string path = dir.File("broken.mid");
-    if (broken.kind == BrokenFile::Written)
+    if (broken.kind == BrokenFile::Written) {
         Write("broken.mid", broken.bytes);
-    else if (broken.kind == BrokenFile::Folder)
+    } else if (broken.kind == BrokenFile::Folder) {
         std::filesystem::create_directory(path);
+    } else if (broken.kind == BrokenFile::Fifo) {
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << "a named pipe cannot be made here";
+    }
     EXPECT_EQ(OpenError(player, path), broken.text);
     EXPECT_EQ(player.Mode(), PlayerMode::Closed);
     EXPECT_FALSE(player.Play());
@@ -74,9 +79,12 @@ INSTANTIATE_TEST_SUITE_P(Midi, BrokenFiles,
                          ::testing::Values(BrokenFile{"BadHeader", fixture::BadHeader(), "Doesn't look like a MIDI file: invalid MThd header"},
                                            BrokenFile{"CutInsideTrack", fixture::CutInsideTrack(), "Unexpected end of file"},
                                            BrokenFile{"Empty", "", "Unknown error code"},
+                                           BrokenFile{"ZeroTempoAtStart", fixture::ZeroTempoAtStart(), "The piece never advances: it sets a tempo of 0"},
+                                           BrokenFile{"ZeroTempoLater", fixture::ZeroTempoLater(), "The piece never advances: it sets a tempo of 0"},
                                            BrokenFile{"TextFile", fixture::TextFile(), "Doesn't look like a MIDI file: invalid MThd header"},
                                            BrokenFile{"Missing", "", "Couldn't open the MIDI file", BrokenFile::Missing},
-                                           BrokenFile{"Folder", "", "Couldn't open the MIDI file", BrokenFile::Folder}),
+                                           BrokenFile{"Folder", "", "Couldn't open the MIDI file", BrokenFile::Folder},
+                                           BrokenFile{"NamedPipe", "", "Couldn't open the MIDI file", BrokenFile::Fifo}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MusicTest, NothingOfTheSynthesiserIsLoadedBeforeTheFirstOpen)
@@ -103,6 +111,28 @@ TEST_F(MusicTest, AMissingSoundFontFailsOpenNamingThePackage)
     EXPECT_NE(text.find("timgm6mb-soundfont"), std::string::npos) << text;
     EXPECT_NE(text.find(dir.File("none.sf2")), std::string::npos) << text;
     EXPECT_EQ(player.Mode(), PlayerMode::Closed);
+}
+
+// Prepare does the slow part of the first Open ahead; what went wrong there
+// shows at the Open, with the same text as without it.
+TEST_F(MusicTest, PrepareMakesTheFirstOpenReadyAndItsFailuresShowAtOpen)
+{
+    setenv("BRAMBLEROUTE_SOUNDFONT", dir.File("none.sf2").c_str(), 1);
+    const std::string piece = Write("piece.mid", fixture::NotesPiece(2).bytes);
+    const std::string unprepared = OpenError(player, piece);
+    player.Prepare();
+    EXPECT_EQ(player.Mode(), PlayerMode::Closed);
+    EXPECT_EQ(OpenError(player, piece), unprepared);
+    EXPECT_NE(unprepared.find("timgm6mb-soundfont"), std::string::npos) << unprepared;
+    EXPECT_EQ(player.Mode(), PlayerMode::Closed);
+
+    unsetenv("BRAMBLEROUTE_SOUNDFONT");
+    player.Prepare();
+    player.Prepare();
+    player.Open(piece);
+    EXPECT_EQ(player.Mode(), PlayerMode::Ready);
+    ASSERT_TRUE(player.Play());
+    EXPECT_TRUE(WaitForFrames(4096));
 }
 
 TEST_F(MusicTest, AFontFileThatIsNoSoundFontFailsOpenNamingIt)

@@ -3,9 +3,12 @@
 
 #include "music_support.h"
 
+#include "midi_loader.h"
 #include "play_cue.h"
 
 #include <atomic>
+#include <cstring>
+#include <new>
 #include <cmath>
 #include <filesystem>
 #include <thread>
@@ -154,9 +157,10 @@ TEST_P(TheEnd, IsNoticedWithinATenthOfASecondAndPlayThenStartsAtTheTop)
     ASSERT_TRUE(WaitForFrames(Frames(piece.seconds + 0.5)));
     ASSERT_EQ(notices.load(), 1);
     EXPECT_EQ(player.Mode(), PlayerMode::Ready);
+    // In the very block that reaches the last event.
     const double late = static_cast<double>(noticedAt.load()) / kFramesPerSecond - piece.seconds;
     EXPECT_GE(late, -0.002);
-    EXPECT_LT(late, 0.1);
+    EXPECT_LT(late, kBuffer / kFramesPerSecond);
     EXPECT_GE(player.Tick(), piece.ticks);
 
     ASSERT_TRUE(player.Play());
@@ -165,11 +169,71 @@ TEST_P(TheEnd, IsNoticedWithinATenthOfASecondAndPlayThenStartsAtTheTop)
     const auto now = Where();
     EXPECT_NEAR(now.tick, (now.frames - from) * kTicksPerFrame, kTickSlack);
     EXPECT_EQ(notices.load(), 1);
+
+    // Played again from the top, it is an ordinary piece: Stop then Play,
+    // and Pause then Play, go on from where it was.
+    for (const bool pause : {false, true}) {
+        ASSERT_TRUE(pause ? player.Pause() : player.Stop());
+        const auto held = Where();
+        ASSERT_GT(held.tick, 0);
+        ASSERT_TRUE(player.Play());
+        ASSERT_TRUE(WaitForFrames(held.frames + Frames(0.1)));
+        const auto later = Where();
+        EXPECT_NEAR(later.tick, held.tick + (later.frames - held.frames) * kTicksPerFrame, kTickSlack) << "after " << (pause ? "Pause" : "Stop");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Midi, TheEnd,
                          ::testing::Values(TimedPiece{"Notes", fixture::NotesPiece(3)}, TimedPiece{"TempoChange", fixture::TempoChangePiece()}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Stopped with the end already rendered ahead but not yet heard: the end is
+// still to come, and comes.
+TEST_F(MusicTest, StopJustBeforeTheEndThenPlayStillEnds)
+{
+    const fixture::Piece piece = fixture::NotesPiece(3);
+    std::atomic<int> notices{0};
+    player.SetEndNotice([&] { notices.fetch_add(1); });
+    player.Open(Write("piece.mid", piece.bytes));
+    ASSERT_TRUE(player.Play());
+    ASSERT_TRUE(WaitForFrames(Frames(piece.seconds) - 5 * kBuffer / 2));
+    ASSERT_TRUE(player.Stop());
+    ASSERT_EQ(notices.load(), 0) << "the end came before the Stop";
+    const auto stopped = Where();
+    ASSERT_TRUE(player.Play());
+    ASSERT_TRUE(WaitForFrames(Frames(piece.seconds + 0.3)));
+    EXPECT_EQ(notices.load(), 1);
+    EXPECT_EQ(player.Mode(), PlayerMode::Ready);
+    EXPECT_GE(player.Tick(), piece.ticks);
+    EXPECT_GT(stopped.tick, 0);
+}
+
+// A note left on at the end is let go there and rings out; then nothing
+// renders the music any more and the output can rest.
+TEST_F(MusicTest, ANoteLeftOnAtTheEndRingsOutAndThenTheMusicRests)
+{
+    const fixture::Piece piece = fixture::HeldNoteAtEnd();
+    std::atomic<int> notices{0};
+    player.SetEndNotice([&] { notices.fetch_add(1); });
+    player.Open(Write("held.mid", piece.bytes));
+    ASSERT_TRUE(player.Play());
+    ASSERT_TRUE(WaitForFrames(Frames(piece.seconds + 0.1)));
+    EXPECT_EQ(notices.load(), 1);
+    EXPECT_EQ(player.Mode(), PlayerMode::Ready);
+
+    // Rendered frames stop growing within the longest ring-out (4 s).
+    const auto deadline = std::chrono::steady_clock::now() + 15s;
+    std::uint64_t seen = player.RenderedFrames();
+    for (;;) {
+        std::this_thread::sleep_for(300ms);
+        const std::uint64_t now = player.RenderedFrames();
+        if (now == seen || std::chrono::steady_clock::now() > deadline)
+            break;
+        seen = now;
+    }
+    EXPECT_EQ(player.RenderedFrames(), seen) << "the music never came to rest";
+    EXPECT_LE(seen, Frames(piece.seconds + 4.0) + 2 * kBuffer);
+}
 
 TEST_F(MusicTest, ACueDuringTheMusicLeavesTheMusicSamplesAsTheyWere)
 {
@@ -220,6 +284,53 @@ TEST_F(MusicTest, ASecondOpenWhilePlayingStopsTheFirstAndDoesNotStartTheSecond)
     ASSERT_LT(start, capture.size());
     // At most the buffer that was being rendered when Open came.
     EXPECT_EQ(NextSound(capture, start + 2 * (first + kBuffer)), capture.size());
+}
+
+// The output must have let go of a closed player: one destroyed after Close
+// is wiped here, so a call into it would crash this test at the next cue.
+TEST_F(MusicTest, AClosedAndDestroyedPlayerIsNeverCalledAgain)
+{
+    fixture::WriteWave(dir.File("Clk.wav"), fixture::Signal(Frames(0.2), 61), audio::kDeviceRate, 1);
+    fixture::KeepCurrentDir keepDir;
+    std::filesystem::current_path(dir.Path());
+    alignas(audio::MidiPlayer) unsigned char storage[sizeof(audio::MidiPlayer)];
+    auto* gone = new (storage) audio::MidiPlayer;
+    gone->Open(Write("piece.mid", fixture::NotesPiece(8).bytes));
+    ASSERT_TRUE(gone->Play());
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (gone->RenderedFrames() < Frames(0.2) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(2ms);
+    gone->Close();
+    gone->~MidiPlayer();
+    std::memset(storage, 0, sizeof storage);
+
+    PlayCue("Clk.wav");
+    std::this_thread::sleep_for(400ms);
+    const auto capture = Capture();
+    EXPECT_LT(NextSound(capture, 0), capture.size());
+}
+
+// Stop silences at once: a note sounding at Stop does not hang on, nor come
+// back when the piece goes on.
+TEST_F(MusicTest, NotesSoundingAtStopDoNotComeBackOnPlay)
+{
+    const std::string bytes = fixture::NotesPiece(4).bytes;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    auto synth = audio::MakeMidiSynth();
+    ASSERT_TRUE(synth->Load(data, bytes.size()));
+    ASSERT_TRUE(synth->Play());
+    // A quarter of a second into the first note, which lasts half a second.
+    std::vector<float> before(Frames(0.25) * 2);
+    synth->Render(before.data(), static_cast<int>(Frames(0.25)));
+    ASSERT_TRUE(synth->Stop());
+    ASSERT_TRUE(synth->Play());
+    std::vector<float> after(Frames(0.2) * 2);
+    synth->Render(after.data(), static_cast<int>(Frames(0.2)));
+    const double sounding = Loudness(before, before.size() / 2, before.size());
+    ASSERT_GT(sounding, 0.002);
+    // FluidSynth fades a voice it turns off within its first 64-frame block;
+    // after that only the reverb of the note is left.
+    EXPECT_LT(Loudness(after, 2 * 64, 2 * 128), sounding / 4);
 }
 
 TEST_F(MusicTest, CloseStopsTheMusicAtOnce)

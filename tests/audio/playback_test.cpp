@@ -201,4 +201,56 @@ TEST_F(Playback, AnotherSourceKeepsSoundingUnchangedWhileCuesComeAndGo)
     EXPECT_GT(cues.size() - (next + second.size()), audio::kDeviceRate / 10 * audio::kDeviceChannels);
 }
 
+// Says whether it sounds as it enters a callback, and can be held there, so
+// a test can make its answer stale by the time the callback returns.
+class HeldSource : public audio::SoundSource {
+public:
+    bool MixInto(float*, int) override
+    {
+        const bool sounding = playing.load();
+        calls.fetch_add(1);
+        if (hold.load()) {
+            inside.store(true);
+            while (hold.load())
+                std::this_thread::yield();
+        }
+        return sounding;
+    }
+
+    std::atomic<bool> playing{false};
+    std::atomic<bool> hold{true};
+    std::atomic<bool> inside{false};
+    std::atomic<int> calls{0};
+};
+
+template <typename Done>
+bool WaitFor(Done done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+// A source that starts playing and wakes the output while the callback that
+// found it quiet is still running: that callback's late "quiet" must not
+// pause the output under the source's feet (the music then stood still).
+TEST_F(Playback, AWakeDuringTheCallbackThatFoundTheSourceQuietKeepsTheOutputRunning)
+{
+    HeldSource source;
+    engine.AddSource(&source);
+    ASSERT_TRUE(WaitFor([&] { return source.inside.load(); }));
+    source.playing.store(true);
+    engine.WakeOutput();
+    // Time for the worker to reach the device while the callback is held.
+    std::this_thread::sleep_for(100ms);
+    source.hold.store(false);
+    const int before = source.calls.load();
+    EXPECT_TRUE(WaitFor([&] { return source.calls.load() > before + 8; })) << "the output paused while the source played";
+    engine.RemoveSource(&source);
+}
+
 }  // namespace

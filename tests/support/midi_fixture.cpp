@@ -117,6 +117,12 @@ Piece TypicalPiece(int bars)
     return {bytes, bars * 4 * kDivision, bars * 2.0};
 }
 
+Piece HeldNoteAtEnd()
+{
+    const auto bytes = MidiFile({{Tempo(0, kQuickTempo)}, {{0, Bytes({0xc0, 19})}, {0, Bytes({0x90, 60, 100})}, {2 * kDivision, Bytes({0xb0, 7, 100})}}});
+    return {bytes, 2 * kDivision, 1.0};
+}
+
 std::string BadHeader()
 {
     std::string bytes = NotesPiece(2).bytes;
@@ -134,5 +140,9 @@ std::string TextFile()
 {
     return "These are not the notes you are looking for.\nJust a text file with a .mid name.\n";
 }
+
+std::string ZeroTempoAtStart() { return MidiFile({{Tempo(0, 0)}, Notes(2)}); }
+
+std::string ZeroTempoLater() { return MidiFile({{Tempo(0, kQuickTempo), Tempo(2 * kDivision, 0)}, Notes(4)}); }
 
 }  // namespace fixture

@@ -39,10 +39,17 @@ Piece TempoChangePiece();
 // bars of four beats at 120.
 Piece TypicalPiece(int bars);
 
+// One organ note left on at the end of the piece (no note off): a
+// sequencer lets it go there. Its last event is at 1 s.
+Piece HeldNoteAtEnd();
+
 // Broken files.
 std::string BadHeader();
 // A valid file cut off in the middle of its note track.
 std::string CutInsideTrack();
 std::string TextFile();
+// Pieces whose tempo falls to 0, at once or after two notes: time stands still.
+std::string ZeroTempoAtStart();
+std::string ZeroTempoLater();
 
 }  // namespace fixture
