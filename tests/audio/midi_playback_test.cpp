@@ -143,7 +143,7 @@ void PrintTo(const TimedPiece& piece, std::ostream* out) { *out << piece.name; }
 
 class TheEnd : public MusicTest, public ::testing::WithParamInterface<TimedPiece> { };
 
-TEST_P(TheEnd, IsNoticedWithinATenthOfASecondAndPlayThenStartsAtTheTop)
+TEST_P(TheEnd, IsNoticedInTheBlockThatReachesItAndPlayThenStartsAtTheTop)
 {
     const fixture::Piece& piece = GetParam().piece;
     std::atomic<int> notices{0};
