@@ -1,9 +1,11 @@
 #pragma once
 
+#include "newest_cue.h"
 #include "sound_output.h"
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -53,11 +55,6 @@ public:
     std::string Failure() const;
 
 private:
-    struct FileClose {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    using File = std::unique_ptr<std::FILE, FileClose>;
-
     void StartLoadingLocked();
     void Load();
     SoundOutput* OpenModule();
@@ -70,8 +67,8 @@ private:
     std::condition_variable loaded_;
     State state_ = State::NotStarted;
     SoundOutput* output_ = nullptr;
-    File pendingCue_;
-    bool cueWaiting_ = false;  // pendingCue_ holds the newest request
+    NewestCue pendingCue_;
+    std::uint64_t requests_ = 0;  // pendingCue_'s tickets: the calls' order under the lock
     std::function<void()> alert_;
     bool alertChanged_ = false;
     bool handedOver_ = false;  // the module got everything and took over once
@@ -82,8 +79,5 @@ private:
 // The loader the program-wide functions of play_cue.h use: the module next to
 // the program's own file. Created on first use, never destroyed.
 OutputLoader& ProgramOutput();
-// The folder of the running program's own file, with a trailing slash;
-// empty when it cannot be read.
-std::string ProgramFolder();
 
 }  // namespace audio

@@ -4,27 +4,16 @@
 #include "play_cue.h"
 
 #include "audio_engine.h"
-
-#include <cstdlib>
+#include "exit_shutdown.h"
 
 namespace {
 
-void ShutdownAtExit();
-
-// Created on first use and never destroyed: a static object's destructor may
-// still call PlayCue after ours would have run. The exit handler only shuts
-// it down, which leaves it safely inert.
+// Created on first use; a static object's destructor may still call PlayCue.
 audio::AudioEngine& Engine()
 {
-    static audio::AudioEngine* const engine = [] {
-        auto* created = new audio::AudioEngine;
-        std::atexit(ShutdownAtExit);
-        return created;
-    }();
-    return *engine;
+    static audio::AudioEngine& engine = audio::MakeShutDownAtExit<audio::AudioEngine>();
+    return engine;
 }
-
-void ShutdownAtExit() { Engine().Shutdown(); }
 
 }  // namespace
 
