@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <mutex>
 #include <system_error>
+#include <type_traits>
 
 namespace audio {
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr const char* kModuleName = "brambleroute_midi.so";
 constexpr const char* kEntryName = "brambleroute_make_midi_synth";
+static_assert(std::is_same_v<decltype(&brambleroute_make_midi_synth), MidiSynth* (*)(int)>, "entries follow module_loader.h");
 constexpr const char* kSystemFont = "/usr/share/sounds/sf2/default-GM.sf2";
 constexpr const char* kFontPackage = "timgm6mb-soundfont";
 

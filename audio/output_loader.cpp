@@ -6,9 +6,12 @@
 
 #include <optional>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
 namespace audio {
+
+static_assert(std::is_same_v<decltype(&brambleroute_sound_output), SoundOutput* (*)(int)>, "entries follow module_loader.h");
 
 OutputLoader::OutputLoader(std::string modulePath) : modulePath_(std::move(modulePath)) { }
 
