@@ -3,6 +3,8 @@
 #include "alert_call.h"
 #include "exit_shutdown.h"
 #include "module_loader.h"
+#include "play_cue.h"
+#include "process_output.h"
 
 #include <optional>
 #include <system_error>
@@ -94,7 +96,12 @@ void OutputLoader::HandOver(SoundOutput* output)
 void OutputLoader::PlayCue(const char* fileName)
 {
     // Opened here and now: the current folder at the moment of the call counts.
-    CueFile file(fileName ? std::fopen(fileName, "rb") : nullptr);
+    PlayOpenedCue(fileName ? std::fopen(fileName, "rb") : nullptr);
+}
+
+void OutputLoader::PlayOpenedCue(std::FILE* opened)
+{
+    CueFile file(opened);
     if (SoundOutput* output = ReadyOutput()) {
         output->PlayOpenedCue(file.release());
         return;
@@ -230,4 +237,17 @@ OutputLoader& ProgramOutput()
     return loader;
 }
 
+// The program's sound output for play_cue.cpp: the module, loaded after the window is up.
+SoundOutput& ProcessOutput() { return ProgramOutput(); }
+void StartLoadingOutput() { ProgramOutput().StartLoading(); }
+
 }  // namespace audio
+
+void PlayCue(const char* fileName)
+{
+    try {
+        audio::ProgramOutput().PlayCue(fileName);
+    } catch (...) {
+        // Fire and forget: the caller must never hear of a failure.
+    }
+}

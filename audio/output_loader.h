@@ -21,7 +21,7 @@ namespace audio {
 // counts) and plays as soon as the module is there. A module that cannot be
 // loaded leaves the cues silent, but a missing cue file still gives the
 // default alert. The module, once loaded, is never unloaded.
-class OutputLoader {
+class OutputLoader final : public SoundOutput {
 public:
     enum class State { NotStarted,
                        Loading,
@@ -40,13 +40,14 @@ public:
     // As in play_cue.h. PlayCue starts the loading when nothing did yet;
     // AddSource also waits for it to end.
     void PlayCue(const char* fileName);
-    void SetDefaultAlert(std::function<void()> alert);
-    void AddSource(SoundSource* source);
-    void RemoveSource(SoundSource* source);
-    void WakeOutput();
+    void PlayOpenedCue(std::FILE* opened) override;
+    void SetDefaultAlert(std::function<void()> alert) override;
+    void AddSource(SoundSource* source) override;
+    void RemoveSource(SoundSource* source) override;
+    void WakeOutput() override;
     // Waits for the module; false when it could not be loaded.
-    bool OutputAvailable();
-    void Shutdown();
+    bool OutputAvailable() override;
+    void Shutdown() override;
 
     State Status() const;
     // True once loading has ended, successfully or not (or was shut down).

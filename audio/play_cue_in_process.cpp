@@ -1,10 +1,11 @@
-// The functions of play_cue.h on an engine in this process, for tests and
+// The sound output of play_cue.h as an engine in this process, for tests and
 // tools that link SDL themselves; the program reaches its engine through the
-// sound module instead (play_cue.cpp).
+// sound module instead (output_loader.cpp).
 #include "play_cue.h"
 
 #include "audio_engine.h"
 #include "exit_shutdown.h"
+#include "process_output.h"
 
 namespace {
 
@@ -26,15 +27,9 @@ void PlayCue(const char* fileName)
     }
 }
 
-void SetDefaultAlert(std::function<void()> alert) { Engine().SetDefaultAlert(std::move(alert)); }
-
 namespace audio {
 
-void AddSource(SoundSource* source) { Engine().AddSource(source); }
-void RemoveSource(SoundSource* source) { Engine().RemoveSource(source); }
-void WakeOutput() { Engine().WakeOutput(); }
-bool OutputAvailable() { return Engine().OutputAvailable(); }
-void Shutdown() { Engine().Shutdown(); }
+SoundOutput& ProcessOutput() { return Engine(); }
 void StartLoadingOutput() { }
 
 }  // namespace audio
