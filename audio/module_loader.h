@@ -9,9 +9,9 @@ namespace audio {
 // A module lies next to the program (a test may name another path) and
 // offers one `extern "C"` entry, `Interface* entry(int version)`: the program
 // passes the interface version it was built with, and the module returns
-// null when that is not its own, so a stale module is refused. Bumping the
-// version constant in the interface's header is all a change of interface
-// needs.
+// null when that is not its own, so a stale module is refused. A changed
+// interface bumps the version constant in its header; the entry keeps its
+// name and its signature.
 //
 // A module, once loaded, stays loaded for good (RTLD_NODELETE, never
 // dlclose'd): it hands out objects whose code lives in it, starts threads and
@@ -26,12 +26,13 @@ std::string ProgramFolder();
 // `chosen` when not empty, else the file `name` in the program's folder.
 std::string ModulePath(const std::string& chosen, const char* name);
 
-// Loads the module at `path` and looks up its entry `entryName`.
+// What LoadModuleEntry found.
 struct ModuleEntry {
     void* address = nullptr;  // null when the module could not be loaded or lacks the entry
     bool loaded = false;
     std::string error;  // dlerror's text when it could not be loaded
 };
+// Loads the module at `path` (for good) and looks up its entry `entryName`.
 ModuleEntry LoadModuleEntry(const std::string& path, const char* entryName);
 
 // Calls the entry with `version`, by the convention above; null when the
