@@ -70,30 +70,26 @@ void AudioEngine::PlayCue(const char* fileName)
     // Taking the ticket first silences the current cue at the next callback,
     // before this request has even been read.
     const std::uint64_t ticket = latestCue_.fetch_add(1) + 1;
-    Submit(File(fileName ? std::fopen(fileName, "rb") : nullptr), ticket);
+    Submit(CueFile(fileName ? std::fopen(fileName, "rb") : nullptr), ticket);
 }
 
 void AudioEngine::PlayOpenedCue(std::FILE* opened)
 {
-    File file(opened);
+    CueFile file(opened);
     if (status_.load() == OutputStatus::ShutDown)
         return;
     Submit(std::move(file), latestCue_.fetch_add(1) + 1);
 }
 
-void AudioEngine::Submit(File file, std::uint64_t ticket)
+void AudioEngine::Submit(CueFile file, std::uint64_t ticket)
 {
     const bool found = file != nullptr;
-    std::optional<CueJob> dropped;
+    CueFile dropped;  // closed outside the lock
     {
         std::lock_guard lock(mutex_);
         if (shutDown_)
             return;
-        if (!pending_ || pending_->ticket < ticket) {
-            dropped = std::exchange(pending_, std::nullopt);
-            if (found)
-                pending_ = CueJob{std::move(file), ticket};
-        }
+        dropped = pending_.Offer(std::move(file), ticket);
         if (found)
             StartWorkerLocked();
     }
@@ -161,7 +157,7 @@ void AudioEngine::Shutdown()
             return;
         shutDown_ = true;
         stopping_ = true;
-        pending_.reset();
+        pending_.Clear();
     }
     wake_.notify_all();
     if (worker_.joinable()) {
@@ -184,7 +180,7 @@ bool AudioEngine::WaitUntilSettled(std::chrono::milliseconds timeout)
 {
     std::unique_lock lock(mutex_);
     return settled_.wait_for(lock, timeout, [this] {
-        return shutDown_ || !worker_.joinable() || (!busy_ && !pending_ && !resumeWanted_);
+        return shutDown_ || !worker_.joinable() || (!busy_ && !pending_.Waiting() && !resumeWanted_);
     });
 }
 
@@ -192,7 +188,7 @@ bool AudioEngine::WaitUntilQuiet(std::chrono::milliseconds timeout)
 {
     std::unique_lock lock(mutex_);
     return settled_.wait_for(lock, timeout, [this] {
-        return shutDown_ || !worker_.joinable() || (!busy_ && !pending_ && !resumeWanted_ && !running_);
+        return shutDown_ || !worker_.joinable() || (!busy_ && !pending_.Waiting() && !resumeWanted_ && !running_);
     });
 }
 
@@ -218,14 +214,14 @@ void AudioEngine::WorkerLoop()
         busy_ = false;
         running_ = deviceRunning;
         settled_.notify_all();
-        const auto ready = [this] { return stopping_ || pending_ || resumeWanted_; };
+        const auto ready = [this] { return stopping_ || pending_.Waiting() || resumeWanted_; };
         if (deviceRunning)
             wake_.wait_for(lock, kIdleCheck, ready);
         else
             wake_.wait(lock, ready);
         if (stopping_)
             break;
-        std::optional<CueJob> job = std::exchange(pending_, std::nullopt);
+        std::optional<CueRequest> job = pending_.Take();
         const bool resume = std::exchange(resumeWanted_, false);
         busy_ = true;
         lock.unlock();
@@ -286,7 +282,7 @@ void AudioEngine::CloseDevice()
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool AudioEngine::PlayJob(CueJob job)
+bool AudioEngine::PlayJob(CueRequest job)
 {
     std::optional<std::vector<float>> samples;
     if (auto bytes = ReadWholeFile(job.file.get()))

@@ -2,6 +2,8 @@
 
 #include "cue_source.h"
 #include "mixer.h"
+#include "newest_cue.h"
+#include "sound_output.h"
 
 #include <SDL.h>
 
@@ -26,7 +28,8 @@ enum class OutputStatus { NotStarted,
 // One SDL audio device shared by the cues and any other registered source.
 // The device is opened by a worker thread at first use; the worker also
 // reads and decodes cue files and pauses the device when nothing sounds.
-class AudioEngine {
+// The sound module hands the program its one engine as the SoundOutput.
+class AudioEngine final : public SoundOutput {
 public:
     AudioEngine();
     ~AudioEngine();
@@ -37,22 +40,22 @@ public:
     // thread; everything slower happens on the worker. See play_cue.h.
     void PlayCue(const char* fileName);
     // The same for a file the caller opened (null: it could not); takes it.
-    void PlayOpenedCue(std::FILE* opened);
-    void SetDefaultAlert(std::function<void()> alert);
+    void PlayOpenedCue(std::FILE* opened) override;
+    void SetDefaultAlert(std::function<void()> alert) override;
 
-    void AddSource(SoundSource* source);
+    void AddSource(SoundSource* source) override;
     // Blocks until the audio thread no longer touches `source`.
-    void RemoveSource(SoundSource* source);
-    void WakeOutput();
+    void RemoveSource(SoundSource* source) override;
+    void WakeOutput() override;
     // Starts the worker if needed and waits until it has tried to open the
     // device; true when it did.
-    bool OutputAvailable();
+    bool OutputAvailable() override;
 
     // Stops the worker and closes the device. Final: later calls do nothing.
     // Waits a bounded time: a worker held up inside SDL is left behind (the
     // destructor still waits for it, so only an engine that lives to the end
     // of the process may be left that way).
-    void Shutdown();
+    void Shutdown() override;
 
     OutputStatus Status() const { return status_.load(); }
     // True once every request made so far has been handled by the worker.
@@ -61,16 +64,7 @@ public:
     bool WaitUntilQuiet(std::chrono::milliseconds timeout);
 
 private:
-    struct FileClose {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    using File = std::unique_ptr<std::FILE, FileClose>;
-    struct CueJob {
-        File file;
-        std::uint64_t ticket;
-    };
-
-    void Submit(File file, std::uint64_t ticket);
+    void Submit(CueFile file, std::uint64_t ticket);
     static void Callback(void* self, Uint8* stream, int length);
     void StartWorkerLocked();
     void WorkerLoop();
@@ -78,7 +72,7 @@ private:
     void OpenDevice();
     void CloseDevice();
     // Each returns whether the device is running afterwards / was paused.
-    bool PlayJob(CueJob job);
+    bool PlayJob(CueRequest job);
     bool Resume();
     bool PauseIfIdle();
     void Alert();
@@ -92,7 +86,7 @@ private:
     std::mutex mutex_;  // the fields below up to the worker
     std::condition_variable wake_;
     std::condition_variable settled_;
-    std::optional<CueJob> pending_;
+    NewestCue pending_;
     bool resumeWanted_ = false;
     bool busy_ = false;
     bool stopping_ = false;

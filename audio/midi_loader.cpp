@@ -1,52 +1,40 @@
 #include "midi_loader.h"
 
 #include "midi_player.h"
-
-#include <dlfcn.h>
+#include "module_loader.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
+#include <type_traits>
 
 namespace audio {
 
 namespace {
 
 constexpr const char* kModuleName = "brambleroute_midi.so";
+constexpr const char* kEntryName = "brambleroute_make_midi_synth";
+static_assert(std::is_same_v<decltype(&brambleroute_make_midi_synth), MidiSynth* (*)(int)>, "entries follow module_loader.h");
 constexpr const char* kSystemFont = "/usr/share/sounds/sf2/default-GM.sf2";
 constexpr const char* kFontPackage = "timgm6mb-soundfont";
 
 std::mutex loaderMutex;
-std::string modulePath;  // guarded by loaderMutex
-MakeMidiSynthFunction makeSynth = nullptr;  // guarded by loaderMutex; the module is never unloaded
+std::string modulePath;  // guarded by loaderMutex; empty: next to the program
+ModuleEntry synthEntry;  // guarded by loaderMutex; found once, kept for good
 
-std::string NextToProgram()
+const ModuleEntry& LoadModuleLocked()
 {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        return kModuleName;
-    return (program.parent_path() / kModuleName).string();
-}
-
-MakeMidiSynthFunction LoadModuleLocked()
-{
-    if (makeSynth)
-        return makeSynth;
-    const std::string path = modulePath.empty() ? NextToProgram() : modulePath;
-    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!module) {
-        const char* reason = dlerror();
-        throw EMCIDeviceError("The music module could not be loaded: " + std::string(reason ? reason : path));
-    }
-    auto* entry = reinterpret_cast<MakeMidiSynthFunction>(dlsym(module, "brambleroute_make_midi_synth"));
-    if (!entry) {
-        dlclose(module);
+    if (synthEntry.address)
+        return synthEntry;
+    const std::string path = ModulePath(modulePath, kModuleName);
+    ModuleEntry found = LoadModuleEntry(path, kEntryName);
+    if (!found.loaded)
+        throw EMCIDeviceError("The music module could not be loaded: " + found.error);
+    if (!found.address)
         throw EMCIDeviceError("The music module " + path + " has no synthesiser in it");
-    }
-    makeSynth = entry;
-    return makeSynth;
+    synthEntry = std::move(found);
+    return synthEntry;
 }
 
 }  // namespace
@@ -60,7 +48,7 @@ void SetMidiModulePath(std::string path)
 std::string MidiModulePath()
 {
     std::lock_guard lock(loaderMutex);
-    return modulePath.empty() ? NextToProgram() : modulePath;
+    return ModulePath(modulePath, kModuleName);
 }
 
 std::string SoundFontPath()
@@ -76,12 +64,12 @@ std::unique_ptr<MidiSynth> MakeMidiSynth()
     if (!std::filesystem::is_regular_file(font, error))
         throw EMCIDeviceError("No sound font for the music at " + font + "; install the package " + kFontPackage
                               + " or name a font file in BRAMBLEROUTE_SOUNDFONT");
-    MakeMidiSynthFunction make;
+    ModuleEntry entry;
     {
         std::lock_guard lock(loaderMutex);
-        make = LoadModuleLocked();
+        entry = LoadModuleLocked();
     }
-    std::unique_ptr<MidiSynth> synth(make(kMidiSynthVersion));
+    std::unique_ptr<MidiSynth> synth(MakeFromModule<MidiSynth>(entry, kMidiSynthVersion));
     if (!synth)
         throw EMCIDeviceError("The music module " + MidiModulePath() + " could not start its synthesiser");
     std::string why;

@@ -1,15 +1,19 @@
 #include "output_loader.h"
 
 #include "alert_call.h"
+#include "exit_shutdown.h"
+#include "module_loader.h"
+#include "play_cue.h"
+#include "process_output.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
-
-#include <cstdlib>
+#include <optional>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
 namespace audio {
+
+static_assert(std::is_same_v<decltype(&brambleroute_sound_output), SoundOutput* (*)(int)>, "entries follow module_loader.h");
 
 OutputLoader::OutputLoader(std::string modulePath) : modulePath_(std::move(modulePath)) { }
 
@@ -42,8 +46,7 @@ void OutputLoader::Load()
             std::lock_guard lock(mutex_);
             if (state_ == State::Loading)
                 state_ = State::Failed;
-            pendingCue_.reset();
-            cueWaiting_ = false;
+            pendingCue_.Clear();
         }
         loaded_.notify_all();
         return;
@@ -54,14 +57,11 @@ void OutputLoader::Load()
 
 SoundOutput* OutputLoader::OpenModule()
 {
-    // Never closed: the module's exit handler and threads must stay valid.
-    void* module = dlopen(modulePath_.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-    const char* error = module ? nullptr : dlerror();
-    auto entry = module ? reinterpret_cast<SoundOutputEntry>(dlsym(module, kSoundOutputEntry)) : nullptr;
-    SoundOutput* output = entry ? entry() : nullptr;
+    const ModuleEntry entry = LoadModuleEntry(modulePath_, kSoundOutputEntry);
+    SoundOutput* output = MakeFromModule<SoundOutput>(entry, kSoundOutputVersion);
     if (!output) {
         std::lock_guard lock(mutex_);
-        failure_ = error ? error : modulePath_ + ": no sound output in it";
+        failure_ = entry.loaded ? modulePath_ + ": no sound output in it" : entry.error;
     }
     return output;
 }
@@ -74,7 +74,7 @@ void OutputLoader::HandOver(SoundOutput* output)
     std::unique_lock lock(mutex_);
     output_ = output;
     while (state_ == State::Loading) {
-        if (!cueWaiting_ && !alertChanged_) {
+        if (!pendingCue_.Waiting() && !alertChanged_) {
             state_ = State::Ready;
             handedOver_ = true;
             break;
@@ -83,13 +83,12 @@ void OutputLoader::HandOver(SoundOutput* output)
         const bool alertChanged = std::exchange(alertChanged_, false);
         if (alertChanged)
             alert = alert_;
-        const bool cue = std::exchange(cueWaiting_, false);
-        File file = std::move(pendingCue_);
+        std::optional<CueRequest> cue = pendingCue_.Take();
         lock.unlock();
         if (alertChanged)
             output->SetDefaultAlert(std::move(alert));
         if (cue)
-            output->PlayOpenedCue(file.release());
+            output->PlayOpenedCue(cue->file.release());
         lock.lock();
     }
 }
@@ -97,21 +96,25 @@ void OutputLoader::HandOver(SoundOutput* output)
 void OutputLoader::PlayCue(const char* fileName)
 {
     // Opened here and now: the current folder at the moment of the call counts.
-    File file(fileName ? std::fopen(fileName, "rb") : nullptr);
+    PlayOpenedCue(fileName ? std::fopen(fileName, "rb") : nullptr);
+}
+
+void OutputLoader::PlayOpenedCue(std::FILE* opened)
+{
+    CueFile file(opened);
     if (SoundOutput* output = ReadyOutput()) {
         output->PlayOpenedCue(file.release());
         return;
     }
     const bool found = file != nullptr;
+    CueFile dropped;  // closed outside the lock
     {
         std::lock_guard lock(mutex_);
         if (state_ == State::ShutDown)
             return;
         if (state_ == State::NotStarted || state_ == State::Loading) {
             StartLoadingLocked();
-            // A missing file is the newest request too: it silences an older one.
-            pendingCue_ = std::move(file);
-            cueWaiting_ = found;
+            dropped = pendingCue_.Offer(std::move(file), ++requests_);
         }
     }
     if (!found)
@@ -182,8 +185,7 @@ void OutputLoader::Shutdown()
             return;
         output = state_ == State::Ready ? output_ : nullptr;
         state_ = State::ShutDown;
-        pendingCue_.reset();
-        cueWaiting_ = false;
+        pendingCue_.Clear();
     }
     loaded_.notify_all();
     if (worker_.joinable()) {
@@ -229,24 +231,23 @@ SoundOutput* OutputLoader::ReadyOutput()
 
 void OutputLoader::Alert() { CallAlert(mutex_, alert_); }
 
-std::string ProgramFolder()
-{
-    std::string path(4096, '\0');
-    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
-    if (length <= 0 || static_cast<std::size_t>(length) >= path.size())
-        return {};
-    path.resize(static_cast<std::size_t>(length));
-    return path.substr(0, path.rfind('/') + 1);
-}
-
 OutputLoader& ProgramOutput()
 {
-    static OutputLoader* const loader = [] {
-        auto* created = new OutputLoader(ProgramFolder() + kSoundModuleName);
-        std::atexit([] { ProgramOutput().Shutdown(); });
-        return created;
-    }();
-    return *loader;
+    static OutputLoader& loader = MakeShutDownAtExit<OutputLoader>(ProgramFolder() + kSoundModuleName);
+    return loader;
 }
 
+// The program's sound output for play_cue.cpp: the module, loaded after the window is up.
+SoundOutput& ProcessOutput() { return ProgramOutput(); }
+void StartLoadingOutput() { ProgramOutput().StartLoading(); }
+
 }  // namespace audio
+
+void PlayCue(const char* fileName)
+{
+    try {
+        audio::ProgramOutput().PlayCue(fileName);
+    } catch (...) {
+        // Fire and forget: the caller must never hear of a failure.
+    }
+}

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "newest_cue.h"
 #include "sound_output.h"
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -19,7 +21,7 @@ namespace audio {
 // counts) and plays as soon as the module is there. A module that cannot be
 // loaded leaves the cues silent, but a missing cue file still gives the
 // default alert. The module, once loaded, is never unloaded.
-class OutputLoader {
+class OutputLoader final : public SoundOutput {
 public:
     enum class State { NotStarted,
                        Loading,
@@ -38,13 +40,14 @@ public:
     // As in play_cue.h. PlayCue starts the loading when nothing did yet;
     // AddSource also waits for it to end.
     void PlayCue(const char* fileName);
-    void SetDefaultAlert(std::function<void()> alert);
-    void AddSource(SoundSource* source);
-    void RemoveSource(SoundSource* source);
-    void WakeOutput();
+    void PlayOpenedCue(std::FILE* opened) override;
+    void SetDefaultAlert(std::function<void()> alert) override;
+    void AddSource(SoundSource* source) override;
+    void RemoveSource(SoundSource* source) override;
+    void WakeOutput() override;
     // Waits for the module; false when it could not be loaded.
-    bool OutputAvailable();
-    void Shutdown();
+    bool OutputAvailable() override;
+    void Shutdown() override;
 
     State Status() const;
     // True once loading has ended, successfully or not (or was shut down).
@@ -53,11 +56,6 @@ public:
     std::string Failure() const;
 
 private:
-    struct FileClose {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    using File = std::unique_ptr<std::FILE, FileClose>;
-
     void StartLoadingLocked();
     void Load();
     SoundOutput* OpenModule();
@@ -70,8 +68,8 @@ private:
     std::condition_variable loaded_;
     State state_ = State::NotStarted;
     SoundOutput* output_ = nullptr;
-    File pendingCue_;
-    bool cueWaiting_ = false;  // pendingCue_ holds the newest request
+    NewestCue pendingCue_;
+    std::uint64_t requests_ = 0;  // pendingCue_'s tickets: the calls' order under the lock
     std::function<void()> alert_;
     bool alertChanged_ = false;
     bool handedOver_ = false;  // the module got everything and took over once
@@ -82,8 +80,5 @@ private:
 // The loader the program-wide functions of play_cue.h use: the module next to
 // the program's own file. Created on first use, never destroyed.
 OutputLoader& ProgramOutput();
-// The folder of the running program's own file, with a trailing slash;
-// empty when it cannot be read.
-std::string ProgramFolder();
 
 }  // namespace audio

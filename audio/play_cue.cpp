@@ -1,27 +1,19 @@
-// The functions of play_cue.h as the program has them: forwarded to the sound
-// module, which is loaded after the window is up (output_loader.h).
+// The functions of play_cue.h that go the same way to whichever sound output
+// the process has (process_output.h).
 #include "play_cue.h"
 
-#include "output_loader.h"
+#include "process_output.h"
 
-void PlayCue(const char* fileName)
-{
-    try {
-        audio::ProgramOutput().PlayCue(fileName);
-    } catch (...) {
-        // Fire and forget: the caller must never hear of a failure.
-    }
-}
+#include <utility>
 
-void SetDefaultAlert(std::function<void()> alert) { audio::ProgramOutput().SetDefaultAlert(std::move(alert)); }
+void SetDefaultAlert(std::function<void()> alert) { audio::ProcessOutput().SetDefaultAlert(std::move(alert)); }
 
 namespace audio {
 
-void AddSource(SoundSource* source) { ProgramOutput().AddSource(source); }
-void RemoveSource(SoundSource* source) { ProgramOutput().RemoveSource(source); }
-void WakeOutput() { ProgramOutput().WakeOutput(); }
-bool OutputAvailable() { return ProgramOutput().OutputAvailable(); }
-void StartLoadingOutput() { ProgramOutput().StartLoading(); }
-void Shutdown() { ProgramOutput().Shutdown(); }
+void AddSource(SoundSource* source) { ProcessOutput().AddSource(source); }
+void RemoveSource(SoundSource* source) { ProcessOutput().RemoveSource(source); }
+void WakeOutput() { ProcessOutput().WakeOutput(); }
+bool OutputAvailable() { return ProcessOutput().OutputAvailable(); }
+void Shutdown() { ProcessOutput().Shutdown(); }
 
 }  // namespace audio

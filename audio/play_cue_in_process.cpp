@@ -1,30 +1,20 @@
-// The functions of play_cue.h on an engine in this process, for tests and
+// The sound output of play_cue.h as an engine in this process, for tests and
 // tools that link SDL themselves; the program reaches its engine through the
-// sound module instead (play_cue.cpp).
+// sound module instead (output_loader.cpp).
 #include "play_cue.h"
 
 #include "audio_engine.h"
-
-#include <cstdlib>
+#include "exit_shutdown.h"
+#include "process_output.h"
 
 namespace {
 
-void ShutdownAtExit();
-
-// Created on first use and never destroyed: a static object's destructor may
-// still call PlayCue after ours would have run. The exit handler only shuts
-// it down, which leaves it safely inert.
+// Created on first use; a static object's destructor may still call PlayCue.
 audio::AudioEngine& Engine()
 {
-    static audio::AudioEngine* const engine = [] {
-        auto* created = new audio::AudioEngine;
-        std::atexit(ShutdownAtExit);
-        return created;
-    }();
-    return *engine;
+    static audio::AudioEngine& engine = audio::MakeShutDownAtExit<audio::AudioEngine>();
+    return engine;
 }
-
-void ShutdownAtExit() { Engine().Shutdown(); }
 
 }  // namespace
 
@@ -37,15 +27,9 @@ void PlayCue(const char* fileName)
     }
 }
 
-void SetDefaultAlert(std::function<void()> alert) { Engine().SetDefaultAlert(std::move(alert)); }
-
 namespace audio {
 
-void AddSource(SoundSource* source) { Engine().AddSource(source); }
-void RemoveSource(SoundSource* source) { Engine().RemoveSource(source); }
-void WakeOutput() { Engine().WakeOutput(); }
-bool OutputAvailable() { return Engine().OutputAvailable(); }
-void Shutdown() { Engine().Shutdown(); }
+SoundOutput& ProcessOutput() { return Engine(); }
 void StartLoadingOutput() { }
 
 }  // namespace audio

@@ -9,8 +9,8 @@ namespace audio {
 
 // What the sound module offers the program: the cue player and the shared
 // output on SDL, one instance per process. The program and the module are
-// built together, so a plain C++ interface serves; the entry's name carries a
-// number that changes with the interface, so a stale module is refused.
+// built together, so a plain C++ interface serves; the module is loaded as
+// module_loader.h describes, so a stale one is refused.
 class SoundOutput {
 public:
     // Takes `opened` (the cue file, already opened by the caller; null when
@@ -27,9 +27,13 @@ protected:
     ~SoundOutput() = default;
 };
 
-using SoundOutputEntry = SoundOutput* (*)();
-inline constexpr char kSoundOutputEntry[] = "brambleroute_sound_output_2";
+// Bumped whenever SoundOutput changes.
+inline constexpr int kSoundOutputVersion = 2;
+inline constexpr char kSoundOutputEntry[] = "brambleroute_sound_output";
 // The module's file name, looked for next to the program.
 inline constexpr char kSoundModuleName[] = "brambleroute_sound.so";
 
 }  // namespace audio
+
+// The module's one entry point: its one output, or null when `version` is not its own.
+extern "C" audio::SoundOutput* brambleroute_sound_output(int version);

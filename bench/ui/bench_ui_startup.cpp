@@ -15,6 +15,8 @@
 // first sound comes out of the pipe.
 //
 // usage: bench_ui_startup [ROUNDS]   (run in the folder with the cue files)
+#include "module_loader.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -194,19 +196,13 @@ std::vector<Sample> OneRound(const std::vector<Kind>& kinds, int round, const st
     return samples;
 }
 
-// The children live next to this program.
-std::string OwnFolder()
-{
-    const std::string path = std::filesystem::canonical("/proc/self/exe").string();
-    return path.substr(0, path.rfind('/') + 1);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-    const std::string folder = OwnFolder();
+    // The children live next to this program.
+    const std::string folder = audio::ProgramFolder();
     const std::string platform = std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "(default)";
     const std::filesystem::path scratch = std::filesystem::temp_directory_path()
         / ("bench_ui_startup_" + std::to_string(getpid()));

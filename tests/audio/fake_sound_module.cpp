@@ -72,8 +72,10 @@ std::string lastLog;
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) audio::SoundOutput* brambleroute_sound_output_2()
+extern "C" __attribute__((visibility("default"))) audio::SoundOutput* brambleroute_sound_output(int version)
 {
+    if (version != audio::kSoundOutputVersion)
+        return nullptr;
     if (const char* gate = std::getenv("FAKE_SOUND_GATE_FD")) {
         char byte;
         while (read(std::atoi(gate), &byte, 1) < 0) {
