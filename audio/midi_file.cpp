@@ -1,6 +1,6 @@
 #include "midi_file.h"
 
-#include "midi_player.h"
+#include "music_device.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

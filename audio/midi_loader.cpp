@@ -1,6 +1,6 @@
 #include "midi_loader.h"
 
-#include "midi_player.h"
+#include "music_device.h"
 #include "module_loader.h"
 
 #include <cstdlib>
@@ -13,8 +13,6 @@ namespace audio {
 
 namespace {
 
-constexpr const char* kModuleName = "brambleroute_midi.so";
-constexpr const char* kEntryName = "brambleroute_make_midi_synth";
 static_assert(std::is_same_v<decltype(&brambleroute_make_midi_synth), MidiSynth* (*)(int)>, "entries follow module_loader.h");
 constexpr const char* kSystemFont = "/usr/share/sounds/sf2/default-GM.sf2";
 constexpr const char* kFontPackage = "timgm6mb-soundfont";
@@ -27,8 +25,8 @@ const ModuleEntry& LoadModuleLocked()
 {
     if (synthEntry.address)
         return synthEntry;
-    const std::string path = ModulePath(modulePath, kModuleName);
-    ModuleEntry found = LoadModuleEntry(path, kEntryName);
+    const std::string path = ModulePath(modulePath, kMidiModuleName);
+    ModuleEntry found = LoadModuleEntry(path, kMidiSynthEntry);
     if (!found.loaded)
         throw EMCIDeviceError("The music module could not be loaded: " + found.error);
     if (!found.address)
@@ -48,7 +46,7 @@ void SetMidiModulePath(std::string path)
 std::string MidiModulePath()
 {
     std::lock_guard lock(loaderMutex);
-    return ModulePath(modulePath, kModuleName);
+    return ModulePath(modulePath, kMidiModuleName);
 }
 
 std::string SoundFontPath()

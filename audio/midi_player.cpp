@@ -1,4 +1,4 @@
-#include "midi_device.h"
+#include "midi_player.h"
 
 #include "midi_file.h"
 #include "midi_loader.h"

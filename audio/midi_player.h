@@ -1,52 +1,98 @@
 #pragma once
 
+#include "music_device.h"
+#include "midi_synth.h"
+#include "sound_source.h"
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <functional>
-#include <memory>
-#include <stdexcept>
-#include <string>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace audio {
 
-// What a failed opening raises; the message is the synthesiser's own text,
-// or "Unknown error code" when it gave none.
-class EMCIDeviceError : public std::runtime_error {
+// The MIDI player behind MakeMidiPlayer: a synthesiser from the music module,
+// mixed into the shared sound output. Requests come from the GUI thread. The
+// music is rendered on a thread of its own, a few blocks ahead, so the audio
+// thread only copies it: a slow piece leaves gaps in the music, never in the
+// cues, and no request waits for FluidSynth. At rest that thread sleeps and
+// the output pauses as after a cue. The same thread makes the synthesiser
+// (at Prepare or the first Open) and checks and loads each piece.
+class MidiPlayer final : public MusicDevice, private SoundSource {
 public:
-    using std::runtime_error::runtime_error;
+    MidiPlayer() = default;
+    ~MidiPlayer() override;
+    MidiPlayer(const MidiPlayer&) = delete;
+    MidiPlayer& operator=(const MidiPlayer&) = delete;
+
+    void Open(const std::string& fileName) override;
+    void Close() override;
+    void Prepare() override;
+    bool Play() override;
+    bool Pause() override;
+    bool Stop() override;
+    PlayerMode Mode() const override { return mode_.load(); }
+    void SetEndNotice(std::function<void()> notice) override;
+
+    // The piece's position in MIDI ticks, as far as it has reached the output.
+    int Tick() const { return tick_.load(); }
+    // Frames of music mixed into the output since the last Open or Close;
+    // safe to read from the end notice.
+    std::uint64_t RenderedFrames() const { return renderedFrames_.load(); }
+
+private:
+    static constexpr int kAhead = 3;  // blocks rendered ahead of the output
+
+    struct Block {
+        std::array<float, kDeviceFrames * kDeviceChannels> samples{};
+        int tick = 0;  // the position at its end
+        bool end = false;  // the piece's last event is in it
+    };
+
+    bool MixInto(float* out, int frames) override;
+    std::uint64_t PostLocked(std::function<void()> job);
+    void OpenSynth(const std::vector<unsigned char>& bytes);
+    void StartRendering();
+    void ChangeLocked(PlayerMode mode);
+    void RenderLoop();
+    void Notify();
+
+    // Guards the fields below; never held while FluidSynth works, so the
+    // audio thread and the requests never wait for it.
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;  // for the render thread
+    std::condition_variable parked_;  // the render thread let go of the synthesiser
+    std::unique_ptr<MidiSynth> synth_;  // made at Prepare or the first Open, kept for the font
+    std::deque<std::function<void()>> jobs_;  // for the render thread, in turn
+    std::uint64_t jobsPosted_ = 0;
+    std::uint64_t jobsDone_ = 0;
+    bool prepareAsked_ = false;
+    std::vector<unsigned char> piece_;  // the open file, for playing it again from the top
+    bool loaded_ = false;  // a piece is on synth_: the render thread may use it
+    bool quit_ = false;
+    bool busy_ = false;  // the render thread is inside synth_
+    std::uint64_t request_ = 0;  // bumped by each change of what is to sound
+    bool fromTop_ = false;  // the next Play starts the piece again
+    bool atEnd_ = false;  // the piece played to its end; its last notes may still ring
+    bool ringing_ = false;  // the render thread has more of the ring-out to give
+    bool dirty_ = false;  // the synthesiser has rendered since it was last set to tick_
+    int used_ = 0;  // frames of ready_.front() already mixed
+    std::deque<std::unique_ptr<Block>> ready_;  // rendered for request_, oldest first
+    std::vector<std::unique_ptr<Block>> spare_;
+    std::atomic<PlayerMode> mode_{PlayerMode::Closed};
+    std::atomic<int> tick_{0};
+    std::atomic<std::uint64_t> renderedFrames_{0};
+    std::thread renderer_;
+
+    bool mixing_ = false;  // GUI thread only: added to the sound output
+
+    std::mutex noticeMutex_;
+    std::function<void()> notice_;
 };
-
-// The player's states, and with them which bar buttons can be pressed:
-// closed none; ready Play; playing Pause and Stop; paused and resumed all three.
-enum class PlayerMode { Closed,
-                        Ready,
-                        Playing,
-                        Paused,
-                        Resumed };
-
-// The device behind the music panel's player bar. The bar talks to this
-// interface only, so its tests can use a fake device.
-class MusicDevice {
-public:
-    virtual ~MusicDevice() = default;
-
-    // Closes what is open (stopping its music), then opens `fileName`.
-    // Never starts playback. Throws EMCIDeviceError; afterwards Closed.
-    virtual void Open(const std::string& fileName) = 0;
-    virtual void Close() = 0;
-    // Gets ready for a first Open on a worker (the music module, the
-    // synthesiser and its sound font) and returns at once; Open waits for it.
-    virtual void Prepare() { }
-    // Each returns false when the request failed; then nothing changed.
-    virtual bool Play() = 0;  // from the current position; from the top at the end
-    virtual bool Pause() = 0;  // pauses while playing, resumes while paused
-    virtual bool Stop() = 0;  // keeps the position
-    virtual PlayerMode Mode() const = 0;
-    // Called once each time the piece has played to its end, on the audio
-    // thread: it must not block. Afterwards Mode() is Ready.
-    virtual void SetEndNotice(std::function<void()> notice) = 0;
-};
-
-// The MIDI player on the game's sound output. Its synthesiser lives in a
-// module loaded at the first Open, so nothing of it costs start-up time.
-std::unique_ptr<MusicDevice> MakeMidiPlayer();
 
 }  // namespace audio

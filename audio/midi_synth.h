@@ -13,6 +13,9 @@ namespace audio {
 
 // Bumped whenever MidiSynth changes, so a stale module is refused.
 inline constexpr int kMidiSynthVersion = 2;
+inline constexpr char kMidiSynthEntry[] = "brambleroute_make_midi_synth";
+// The module's file name, looked for next to the program.
+inline constexpr char kMidiModuleName[] = "brambleroute_midi.so";
 
 class MidiSynth {
 public:
@@ -50,7 +53,4 @@ public:
 }  // namespace audio
 
 // The module's one entry point; null when `version` is not its own.
-extern "C" {
-using MakeMidiSynthFunction = audio::MidiSynth* (*)(int version);
-audio::MidiSynth* brambleroute_make_midi_synth(int version);
-}
+extern "C" audio::MidiSynth* brambleroute_make_midi_synth(int version);

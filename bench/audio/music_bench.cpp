@@ -12,7 +12,7 @@
 // - Stop while the music's first block of a huge file is being rendered
 //   (FluidSynth parses the file there), against Stop of a small piece.
 
-#include "midi_device.h"
+#include "midi_player.h"
 #include "midi_fixture.h"
 #include "midi_loader.h"
 #include "play_cue.h"

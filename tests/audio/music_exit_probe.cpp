@@ -5,7 +5,7 @@
 // "beside" looks for the music module next to the probe itself, as the game
 // does, and plays as "destroyed" does.
 
-#include "midi_device.h"
+#include "midi_player.h"
 #include "midi_fixture.h"
 #include "midi_loader.h"
 #include "wave_fixture.h"

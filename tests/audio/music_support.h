@@ -3,7 +3,7 @@
 // What the music tests share: a player on the real module and sound output,
 // its files in a temp folder, and waits measured in rendered music.
 
-#include "midi_device.h"
+#include "midi_player.h"
 #include "midi_fixture.h"
 #include "wave_fixture.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "midi_player.h"
+#include "music_device.h"
 
 #include <functional>
 #include <memory>
