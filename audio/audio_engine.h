@@ -31,6 +31,9 @@ enum class OutputStatus { NotStarted,
 // at the next cue or wake.
 class AudioEngine {
 public:
+    // Longer than the pause between moves of a game in play, so the device
+    // is not opened for every cue; short beside a player thinking or the
+    // music left paused, the silences that last.
     static constexpr std::chrono::milliseconds kRestAfter{10'000};
 
     explicit AudioEngine(std::chrono::milliseconds restAfter = kRestAfter);
