@@ -53,7 +53,7 @@ private:
 };
 }  // namespace
 
-AudioEngine::AudioEngine() { mixer_.Add(&cue_); }
+AudioEngine::AudioEngine(std::chrono::milliseconds restAfter) : restAfter_(restAfter) { mixer_.Add(&cue_); }
 
 AudioEngine::~AudioEngine()
 {
@@ -209,22 +209,36 @@ void AudioEngine::WorkerLoop()
 {
     OpenDevice();
     bool deviceRunning = false;
+    bool resting = false;  // closed after a long silence, to be opened again
     std::unique_lock lock(mutex_);
     for (;;) {
         busy_ = false;
         running_ = deviceRunning;
         settled_.notify_all();
         const auto ready = [this] { return stopping_ || pending_.Waiting() || resumeWanted_; };
-        if (deviceRunning)
+        if (deviceRunning) {
             wake_.wait_for(lock, kIdleCheck, ready);
-        else
+        } else if (device_ && !resting) {
+            if (!wake_.wait_for(lock, restAfter_, ready)) {
+                lock.unlock();
+                RestDevice();
+                resting = true;
+                lock.lock();
+                continue;
+            }
+        } else {
             wake_.wait(lock, ready);
+        }
         if (stopping_)
             break;
         std::optional<CueRequest> job = pending_.Take();
         const bool resume = std::exchange(resumeWanted_, false);
         busy_ = true;
         lock.unlock();
+        // A failed reopen leaves the output Unavailable and silent; the next
+        // request tries again, as a sound server may come back.
+        if (resting && (job || resume))
+            resting = !ReopenDevice();
         try {
             if (job)
                 deviceRunning = PlayJob(std::move(*job)) || deviceRunning;
@@ -254,6 +268,15 @@ void AudioEngine::OpenDevice()
         status_.store(OutputStatus::Unavailable);
         return;
     }
+    audioStarted_ = true;
+    if (!OpenDeviceLocked()) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioStarted_ = false;
+    }
+}
+
+bool AudioEngine::OpenDeviceLocked()
+{
     SDL_AudioSpec want{};
     want.freq = kDeviceRate;
     want.format = AUDIO_F32SYS;
@@ -264,22 +287,34 @@ void AudioEngine::OpenDevice()
     // No allowed changes: SDL converts to whatever the hardware takes, so
     // every source can rely on the one format.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    if (!device_) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        status_.store(OutputStatus::Unavailable);
-        return;
-    }
-    status_.store(OutputStatus::Open);
+    status_.store(device_ ? OutputStatus::Open : OutputStatus::Unavailable);
+    return device_ != 0;
 }
 
-void AudioEngine::CloseDevice()
+void AudioEngine::RestDevice()
 {
     std::lock_guard lock(deviceMutex_);
     if (!device_)
         return;
     SDL_CloseAudioDevice(device_);
     device_ = 0;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioEngine::ReopenDevice()
+{
+    std::lock_guard lock(deviceMutex_);
+    return audioStarted_ && OpenDeviceLocked();
+}
+
+void AudioEngine::CloseDevice()
+{
+    std::lock_guard lock(deviceMutex_);
+    if (device_)
+        SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    if (audioStarted_)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioStarted_ = false;
 }
 
 bool AudioEngine::PlayJob(CueRequest job)

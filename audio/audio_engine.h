@@ -29,9 +29,17 @@ enum class OutputStatus { NotStarted,
 // The device is opened by a worker thread at first use; the worker also
 // reads and decodes cue files and pauses the device when nothing sounds.
 // The sound module hands the program its one engine as the SoundOutput.
+// A paused SDL device still runs its thread, writing silence to the driver,
+// so after `restAfter` of silence the worker closes it, and opens it again
+// at the next cue or wake.
 class AudioEngine final : public SoundOutput {
 public:
-    AudioEngine();
+    // Longer than the pause between moves of a game in play, so the device
+    // is not opened for every cue; short beside a player thinking or the
+    // music left paused, the silences that last.
+    static constexpr std::chrono::milliseconds kRestAfter{10'000};
+
+    explicit AudioEngine(std::chrono::milliseconds restAfter = kRestAfter);
     ~AudioEngine();
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
@@ -70,6 +78,10 @@ private:
     void WorkerLoop();
     bool WaitForWorkerEnd();
     void OpenDevice();
+    bool OpenDeviceLocked();
+    // The device closes and opens again while the audio subsystem stays up.
+    void RestDevice();
+    bool ReopenDevice();
     void CloseDevice();
     // Each returns whether the device is running afterwards / was paused.
     bool PlayJob(CueRequest job);
@@ -77,6 +89,7 @@ private:
     bool PauseIfIdle();
     void Alert();
 
+    const std::chrono::milliseconds restAfter_;
     std::atomic<std::uint64_t> latestCue_{0};
     CueSource cue_{latestCue_};
     Mixer mixer_;
@@ -99,6 +112,7 @@ private:
     // from any thread without racing the worker.
     std::mutex deviceMutex_;
     SDL_AudioDeviceID device_ = 0;
+    bool audioStarted_ = false;  // SDL's audio subsystem is up
 
     std::mutex alertMutex_;
     std::function<void()> alert_;
