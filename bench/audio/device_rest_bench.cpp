@@ -1,0 +1,189 @@
+// The sound device at rest: the process's share of a core with the device
+// paused against closed after the long silence, and the time from PlayCue and
+// from Play to their first sound with the device paused against reopened.
+
+#include "music_bench.h"
+
+#include "midi_fixture.h"
+#include "play_cue.h"
+#include "sound_source.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+namespace musicbench {
+
+namespace {
+
+// SDL's audio threads ("SDLAudioP1"...): how many, and their CPU in seconds.
+std::pair<int, double> SdlAudioThreads()
+{
+    int count = 0;
+    long ticks = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream statFile(task.path() / "stat");
+        std::string stat;
+        std::getline(statFile, stat);
+        const auto open = stat.find('(');
+        const auto close = stat.rfind(')');
+        if (open == std::string::npos || close == std::string::npos || stat.compare(open + 1, 8, "SDLAudio") != 0)
+            continue;
+        ++count;
+        // Fields after the name: state is the 3rd, utime the 14th, stime the 15th.
+        std::istringstream rest(stat.substr(close + 2));
+        std::string field;
+        for (int i = 3; i <= 15 && rest >> field; ++i)
+            if (i >= 14)
+                ticks += std::stol(field);
+    }
+    return {count, static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK))};
+}
+
+bool WaitForDeviceClosed()
+{
+    const auto end = Clock::now() + std::chrono::seconds(30);
+    while (SdlAudioThreads().first != 0) {
+        if (Clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+// Added after the other sources, it sees what they put out: the time of the
+// first callback after Arm whose output is not silent.
+class FirstSound : public audio::SoundSource {
+public:
+    void Arm()
+    {
+        heardAt_.store(0);
+        armedAt_ = Clock::now();
+        armed_.store(true);
+    }
+    // Milliseconds from Arm to the first sound, or -1 when none came.
+    double Wait()
+    {
+        const auto end = Clock::now() + std::chrono::seconds(5);
+        while (heardAt_.load() == 0 && Clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        armed_.store(false);
+        const auto at = heardAt_.load();
+        return at == 0 ? -1.0 : Seconds(Clock::time_point(Clock::duration(at)) - armedAt_) * 1e3;
+    }
+    bool MixInto(float* out, int frames) override
+    {
+        if (!armed_.load())
+            return false;
+        for (int i = 0; i < frames * audio::kDeviceChannels; ++i) {
+            if (out[i] != 0.0f) {
+                heardAt_.store(Clock::now().time_since_epoch().count());
+                armed_.store(false);
+                break;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::atomic<bool> armed_{false};
+    std::atomic<Clock::rep> heardAt_{0};
+    Clock::time_point armedAt_;
+};
+
+}  // namespace
+
+void BM_RestPausedVsClosed(benchmark::State& state)
+{
+    const fixture::KeepCurrentDir keep;
+    std::filesystem::current_path(folder.Path());
+    fixture::WriteWave(folder.File("Clk.wav"), fixture::Signal(4410, 7), audio::kDeviceRate, 1);
+    for (auto _ : state) {
+        player.Close();
+        PlayCue("Clk.wav");
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const double sdlBefore = SdlAudioThreads().second;
+        state.counters["paused"] = RestingShare();
+        state.counters["paused_sdl_thread"] = (SdlAudioThreads().second - sdlBefore) / 4.0;
+        if (!WaitForDeviceClosed()) {
+            state.SkipWithError("the device was never closed");
+            break;
+        }
+        state.counters["closed"] = RestingShare();
+        state.counters["closed_sdl_threads"] = SdlAudioThreads().first;
+    }
+}
+
+namespace {
+
+struct Delays {
+    std::vector<double> paused;
+    std::vector<double> reopened;
+};
+
+void Report(benchmark::State& state, const std::string& what, Delays& delays)
+{
+    for (auto* list : {&delays.paused, &delays.reopened}) {
+        std::sort(list->begin(), list->end());
+        const std::string name = what + (list == &delays.paused ? "_paused_ms" : "_reopened_ms");
+        state.counters[name + "_median"] = list->empty() ? -1.0 : (*list)[list->size() / 2];
+        state.counters[name + "_max"] = list->empty() ? -1.0 : list->back();
+    }
+}
+
+}  // namespace
+
+// Each pair: the device paused a moment after the last sound, then closed
+// after the long silence. The cue is PlayCue's whole path (the file read on
+// the worker); the music's first block is rendered on Play in both.
+void BM_FirstSoundPausedVsReopened(benchmark::State& state)
+{
+    const fixture::KeepCurrentDir keep;
+    std::filesystem::current_path(folder.Path());
+    fixture::WriteWave(folder.File("Clk.wav"), fixture::Signal(4410, 7), audio::kDeviceRate, 1);
+    const std::string shortPath = folder.File("short.mid");
+    fixture::WriteBytes(shortPath, fixture::NotesPiece(2).bytes);
+    FirstSound spy;
+    Delays cue;
+    Delays music;
+    const auto openWithSpyLast = [&] {
+        player.Open(shortPath);
+        audio::RemoveSource(&spy);
+        audio::AddSource(&spy);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    };
+    const auto measure = [&](const auto& start) {
+        spy.Arm();
+        start();
+        return spy.Wait();
+    };
+    const auto cueStart = [] { PlayCue("Clk.wav"); };
+    const auto musicStart = [] { player.Play(); };
+    for (auto _ : state) {
+        openWithSpyLast();
+        cue.paused.push_back(measure(cueStart));
+        if (!WaitForDeviceClosed())
+            break;
+        cue.reopened.push_back(measure(cueStart));
+        openWithSpyLast();
+        music.paused.push_back(measure(musicStart));
+        openWithSpyLast();
+        if (!WaitForDeviceClosed())
+            break;
+        music.reopened.push_back(measure(musicStart));
+    }
+    audio::RemoveSource(&spy);
+    player.Close();
+    Report(state, "cue", cue);
+    Report(state, "play", music);
+}
+
+}  // namespace musicbench

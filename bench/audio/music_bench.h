@@ -1,0 +1,33 @@
+#pragma once
+
+// What the two halves of music_bench share: one player, a folder for the
+// files they write, the process's CPU time, and the benchmarks of the device
+// at rest, which music_bench.cpp registers in its own order (the first Open
+// must come first in the process).
+
+#include "midi_player.h"
+#include "wave_fixture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+namespace musicbench {
+
+using Clock = std::chrono::steady_clock;
+
+extern const fixture::TempDir folder;
+extern const std::string songPath;
+extern audio::MidiPlayer player;
+
+double Seconds(Clock::duration d);
+// The CPU time this process has used, in seconds.
+double CpuSeconds();
+// The process's share of one core over three seconds, after one to settle.
+double RestingShare();
+
+void BM_RestPausedVsClosed(benchmark::State& state);
+void BM_FirstSoundPausedVsReopened(benchmark::State& state);
+
+}  // namespace musicbench
