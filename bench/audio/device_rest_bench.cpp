@@ -4,18 +4,15 @@
 
 #include "music_bench.h"
 
+#include "audio_threads.h"
 #include "midi_fixture.h"
 #include "play_cue.h"
 #include "sound_source.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -23,41 +20,7 @@ namespace musicbench {
 
 namespace {
 
-// SDL's audio threads ("SDLAudioP1"...): how many, and their CPU in seconds.
-std::pair<int, double> SdlAudioThreads()
-{
-    int count = 0;
-    long ticks = 0;
-    std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
-        std::ifstream statFile(task.path() / "stat");
-        std::string stat;
-        std::getline(statFile, stat);
-        const auto open = stat.find('(');
-        const auto close = stat.rfind(')');
-        if (open == std::string::npos || close == std::string::npos || stat.compare(open + 1, 8, "SDLAudio") != 0)
-            continue;
-        ++count;
-        // Fields after the name: state is the 3rd, utime the 14th, stime the 15th.
-        std::istringstream rest(stat.substr(close + 2));
-        std::string field;
-        for (int i = 3; i <= 15 && rest >> field; ++i)
-            if (i >= 14)
-                ticks += std::stol(field);
-    }
-    return {count, static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK))};
-}
-
-bool WaitForDeviceClosed()
-{
-    const auto end = Clock::now() + std::chrono::seconds(30);
-    while (SdlAudioThreads().first != 0) {
-        if (Clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
+bool WaitForDeviceClosed() { return fixture::WaitForAudioThreads(0, std::chrono::seconds(30)); }
 
 // Added after the other sources, it sees what they put out: the time of the
 // first callback after Arm whose output is not silent.
@@ -104,21 +67,20 @@ private:
 void BM_RestPausedVsClosed(benchmark::State& state)
 {
     const fixture::KeepCurrentDir keep;
-    std::filesystem::current_path(folder.Path());
-    fixture::WriteWave(folder.File("Clk.wav"), fixture::Signal(4410, 7), audio::kDeviceRate, 1);
+    CueAndShortPieceInFolder();
     for (auto _ : state) {
         player.Close();
         PlayCue("Clk.wav");
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        const double sdlBefore = SdlAudioThreads().second;
+        const double sdlBefore = fixture::SdlAudioThreadUse().cpuSeconds;
         state.counters["paused"] = RestingShare();
-        state.counters["paused_sdl_thread"] = (SdlAudioThreads().second - sdlBefore) / 4.0;
+        state.counters["paused_sdl_thread"] = (fixture::SdlAudioThreadUse().cpuSeconds - sdlBefore) / 4.0;
         if (!WaitForDeviceClosed()) {
             state.SkipWithError("the device was never closed");
             break;
         }
         state.counters["closed"] = RestingShare();
-        state.counters["closed_sdl_threads"] = SdlAudioThreads().first;
+        state.counters["closed_sdl_threads"] = fixture::SdlAudioThreads();
     }
 }
 
@@ -147,10 +109,7 @@ void Report(benchmark::State& state, const std::string& what, Delays& delays)
 void BM_FirstSoundPausedVsReopened(benchmark::State& state)
 {
     const fixture::KeepCurrentDir keep;
-    std::filesystem::current_path(folder.Path());
-    fixture::WriteWave(folder.File("Clk.wav"), fixture::Signal(4410, 7), audio::kDeviceRate, 1);
-    const std::string shortPath = folder.File("short.mid");
-    fixture::WriteBytes(shortPath, fixture::NotesPiece(2).bytes);
+    const std::string shortPath = CueAndShortPieceInFolder();
     FirstSound spy;
     Delays cue;
     Delays music;

@@ -69,6 +69,15 @@ double RestingShare()
     return (CpuSeconds() - cpu) / Seconds(Clock::now() - t0);
 }
 
+std::string CueAndShortPieceInFolder()
+{
+    std::filesystem::current_path(folder.Path());
+    fixture::WriteWave(folder.File("Clk.wav"), fixture::Signal(4410, 7), audio::kDeviceRate, 1);
+    const std::string shortPath = folder.File("short.mid");
+    fixture::WriteBytes(shortPath, fixture::NotesPiece(2).bytes);
+    return shortPath;
+}
+
 }  // namespace musicbench
 
 namespace {
@@ -167,10 +176,7 @@ void BM_RenderingASecondVsSilence(benchmark::State& state)
 void BM_RestVsAfterACue(benchmark::State& state)
 {
     const fixture::KeepCurrentDir keep;
-    std::filesystem::current_path(folder.Path());
-    fixture::WriteWave(folder.File("Clk.wav"), fixture::Signal(4410, 7), audio::kDeviceRate, 1);
-    const std::string shortPath = folder.File("short.mid");
-    fixture::WriteBytes(shortPath, fixture::NotesPiece(2).bytes);
+    const std::string shortPath = CueAndShortPieceInFolder();
     for (auto _ : state) {
         player.Close();
         PlayCue("Clk.wav");

@@ -27,6 +27,11 @@ double CpuSeconds();
 // The process's share of one core over three seconds, after one to settle.
 double RestingShare();
 
+// Makes the folder the current one (the caller keeps the old one with a
+// fixture::KeepCurrentDir), writes the cue "Clk.wav" there, and a short piece,
+// whose path it returns.
+std::string CueAndShortPieceInFolder();
+
 void BM_RestPausedVsClosed(benchmark::State& state);
 void BM_FirstSoundPausedVsReopened(benchmark::State& state);
 
