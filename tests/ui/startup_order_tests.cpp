@@ -113,7 +113,7 @@ TEST_F(StartOrder, NoImagePluginIsLoadedForTheFirstPaint)
 // and the window that comes up.
 struct AtOnce {
     const char* what;
-    std::function<void(ProgramWindows&, TForm1*, QWindow*)> act;
+    std::function<void(TForm1*, QWindow*)> act;
     std::function<QWidget*()> opens;
     const char* picture;  // what the card shows, or nullptr
 };
@@ -128,15 +128,13 @@ protected:
     void JustShown() override
     {
         StartOrder::JustShown();
-        GetParam().act(*this, form, window);
+        GetParam().act(form, window);
     }
 };
 
 TEST_P(InputAtOnce, FindsTheWindowItOpensMade)
 {
     EXPECT_FALSE(madeWhenShown);
-    // An assistive press releases a moment later.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !showings.empty(); }, 3000));
     ASSERT_EQ(showings.size(), 1u);
     EXPECT_EQ(showings[0].window, GetParam().opens());
     EXPECT_TRUE(showings[0].placedOverMainWindow);
@@ -146,25 +144,31 @@ TEST_P(InputAtOnce, FindsTheWindowItOpensMade)
     EXPECT_EQ(formsMade, (std::vector<int>{2, 3, 4, 5}));
 }
 
-void ClickOn(ProgramWindows&, TForm1* form, QWindow* window, PictureControl* control)
+// A press and its release sent straight to the control with nothing handled in
+// between, as a quick click can come in one batch from the window system.
+// (Qt Test's own clicks let the loop run between the two.)
+void ClickOn(PictureControl* control)
 {
-    const QPoint at = control->mapTo(form, control->rect().center());
-    QTest::mousePress(window, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    const QPointF local = QRectF(control->rect()).center();
+    const QPointF global = control->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &press);
+    QApplication::sendEvent(control, &release);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(StartUp, InputAtOnce, testing::Values(
-    AtOnce{"a typed letter", [](ProgramWindows&, TForm1*, QWindow* w) { QTest::keyClick(w, 'q'); },
+    AtOnce{"a typed letter", [](TForm1*, QWindow* w) { QTest::keyClick(w, 'q'); },
            [] { return static_cast<QWidget*>(Form5); }, nullptr},
-    AtOnce{"the fame button", [](ProgramWindows& t, TForm1* f, QWindow* w) { ClickOn(t, f, w, f->Image4); },
+    AtOnce{"the fame button", [](TForm1* f, QWindow*) { ClickOn(f->Image4); },
            [] { return static_cast<QWidget*>(Form4); }, nullptr},
-    AtOnce{"the quit button", [](ProgramWindows& t, TForm1* f, QWindow* w) { ClickOn(t, f, w, f->Image7); },
+    AtOnce{"the quit button", [](TForm1* f, QWindow*) { ClickOn(f->Image7); },
            [] { return static_cast<QWidget*>(Form3); }, ":/pictures/question_quit.png"},
-    AtOnce{"the rules button", [](ProgramWindows& t, TForm1* f, QWindow* w) { ClickOn(t, f, w, f->Image5); },
+    AtOnce{"the rules button", [](TForm1* f, QWindow*) { ClickOn(f->Image5); },
            [] { return static_cast<QWidget*>(Form2); }, ":/pictures/card_rules.png"},
-    AtOnce{"an assistive press of the new-game button", [](ProgramWindows&, TForm1* f, QWindow*) { f->Image2->assistedClick(); },
-           [] { return static_cast<QWidget*>(Form3); }, ":/pictures/question_new.png"}),
+    AtOnce{"the about button", [](TForm1* f, QWindow*) { ClickOn(f->Image6); },
+           [] { return static_cast<QWidget*>(Form2); }, ":/pictures/card_about.png"}),
     [](const testing::TestParamInfo<AtOnce>& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c)
