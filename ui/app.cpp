@@ -58,9 +58,10 @@ int RunBrambleroute()
     // Outside the try: an error out of the loop is shown before the windows go.
     std::optional<ProgramForms> forms;
     try {
-        forms.emplace();
+        forms.emplace(ProgramForms::RestAfterFirstPaint{});
         Form1->ShowCenteredOnDesktop();
         QApplication::exec();
+        forms->ThrowIfFailed();
     } catch (const std::exception& error) {
         ShowStandardError(QString::fromLocal8Bit(error.what()));
     } catch (...) {

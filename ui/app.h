@@ -33,6 +33,7 @@ void Terminate();
 void UseBeepAsDefaultAlert();
 void StopSound();
 
-// Creates the five windows in order, shows the main window and runs the loop.
-// An error during start-up is shown and no window appears. Always returns 0.
+// Creates the main window, shows it and runs the loop; the other four windows
+// and the window icon come right after its first paint (ProgramForms). An
+// error while making a window is shown and no window stays. Always returns 0.
 int RunBrambleroute();

@@ -4,6 +4,10 @@
 #include "knight_game.h"
 #include "play_cue.h"
 
+#include <QObject>
+
+#include <exception>
+#include <functional>
 #include <memory>
 
 class TForm1;
@@ -22,17 +26,39 @@ extern TForm5* Form5;
 
 // Owns the five windows: creates Form1 to Form5 in that order, Form1 first so
 // it becomes the main window; at the end clears the references, then destroys
-// the windows in the reverse order. The program makes one at start-up; a test
-// makes one with a cue player and a clock of its own. If a window fails to
-// build, those made before it go again and the error passes on.
+// the windows in the reverse order. If a window fails to build, those made
+// before it go again and the error passes on.
 class ProgramForms {
 public:
+    // All five at once, with the window icon: a test's way, which may drive
+    // the windows before the main window was ever painted.
     explicit ProgramForms(CueFn playCue = PlayCue, Clock clock = SystemClock);
+
+    // The program's way: Form1 alone, for the caller to show. The window icon
+    // and Form2 to Form5 follow right after its first paint, inside the event
+    // that painted it, so nothing else is dispatched in between. A click, a
+    // key, a close or a queued call (an assistive technology's press) that
+    // comes before that paint has them made before it is delivered. So no
+    // handler ever finds one of them missing. `beforeForm` (2 to 5) lets a
+    // test fail the making of one.
+    struct RestAfterFirstPaint { };
+    ProgramForms(RestAfterFirstPaint, CueFn playCue = PlayCue, Clock clock = SystemClock,
+                 std::function<void(int number)> beforeForm = {});
+
     ~ProgramForms();
     ProgramForms(const ProgramForms&) = delete;
     ProgramForms& operator=(const ProgramForms&) = delete;
 
+    // Form2 to Form5 exist.
+    bool Complete() const { return form5_ != nullptr; }
+    // Makes the window icon and Form2 to Form5 now, unless that is done. If
+    // one fails, those made go again, the main window is hidden and takes no
+    // more input, and the loop is asked to end; ThrowIfFailed then throws it.
+    void MakeTheRest();
+    void ThrowIfFailed() const;
+
 private:
+    void MakeForms2To5();
     void Destroy();
 
     std::unique_ptr<TForm1> form1_;
@@ -40,4 +66,7 @@ private:
     std::unique_ptr<TForm3> form3_;
     std::unique_ptr<TForm4> form4_;
     std::unique_ptr<TForm5> form5_;
+    std::function<void(int)> beforeForm_;
+    std::unique_ptr<QObject> watch_;
+    std::exception_ptr failure_;
 };

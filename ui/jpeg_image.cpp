@@ -1,9 +1,11 @@
 #include "jpeg_image.h"
 
 #include <csetjmp>
+#include <cstddef>
 #include <cstdio>
 
 #include <jpeglib.h>
+#include <sys/mman.h>
 
 namespace {
 
@@ -12,6 +14,38 @@ constexpr J_COLOR_SPACE kNativeColourSpace = JCS_EXT_BGRX;
 #else
 constexpr J_COLOR_SPACE kNativeColourSpace = JCS_EXT_XRGB;
 #endif
+
+// Pixels in memory of their own, whose pages are all in place before the first
+// row is written: written to for the first time row by row, each of the 300
+// fresh pages of the backdrop would cost a page fault, which on a virtual
+// machine makes up about a third of the decode. Up to this size; a larger
+// picture takes ordinary memory, paged in as it is written.
+constexpr std::size_t kMostPrefaultedBytes = std::size_t(64) << 20;
+
+struct Mapping {
+    void* start;
+    std::size_t size;
+};
+
+void Unmap(void* info)
+{
+    auto* mapping = static_cast<Mapping*>(info);
+    munmap(mapping->start, mapping->size);
+    delete mapping;
+}
+
+QImage NewImage(int width, int height)
+{
+    const qsizetype bytesPerLine = qsizetype(width) * 4;
+    const std::size_t size = std::size_t(bytesPerLine) * std::size_t(height);
+    if (size == 0 || size > kMostPrefaultedBytes)
+        return QImage(width, height, QImage::Format_RGB32);
+    void* start = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (start == MAP_FAILED)
+        return QImage(width, height, QImage::Format_RGB32);
+    return QImage(static_cast<uchar*>(start), width, height, bytesPerLine, QImage::Format_RGB32, Unmap,
+                  new Mapping{start, size});
+}
 
 struct ErrorManager {
     jpeg_error_mgr base;
@@ -45,8 +79,7 @@ bool DecodeInto(jpeg_decompress_struct& info, const QByteArray& bytes, QImage& i
     jpeg_start_decompress(&info);
     if (info.output_components != 4)
         return false;
-    image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                   QImage::Format_RGB32);
+    image = NewImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
     if (image.isNull())
         return false;
     while (info.output_scanline < info.output_height) {

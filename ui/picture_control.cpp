@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMenu>
@@ -48,6 +49,17 @@ void PictureControl::setPicture(const QPixmap& picture)
 
 namespace {
 
+// Reads the format the file's name ends in and nothing else. Left to guess,
+// a reader asks every image plugin whether it knows the file, which loads
+// them all, the SVG one with its library, though Qt reads a PNG itself.
+class NamedFormatReader : public QImageReader {
+public:
+    explicit NamedFormatReader(const QString& file) : QImageReader(file, QFileInfo(file).suffix().toLower().toLatin1())
+    {
+        setAutoDetectImageFormat(false);
+    }
+};
+
 // The file to read for `path` at the ratio, and the ratio it is drawn for.
 std::pair<QString, qreal> FileForRatio(const QString& path, qreal devicePixelRatio)
 {
@@ -66,9 +78,15 @@ std::pair<QString, qreal> FileForRatio(const QString& path, qreal devicePixelRat
 QPixmap LoadPixmapForRatio(const QString& path, qreal devicePixelRatio)
 {
     const auto [file, ratio] = FileForRatio(path, devicePixelRatio);
-    QPixmap picture(file);
+    QPixmap picture = ReadPixmap(file);
     picture.setDevicePixelRatio(ratio);
     return picture;
+}
+
+QPixmap ReadPixmap(const QString& file)
+{
+    NamedFormatReader reader(file);
+    return QPixmap::fromImageReader(&reader);
 }
 
 // Only the header is read now, for the size; the pixels wait until someone
@@ -78,7 +96,7 @@ void PictureControl::setPictureFile(const QString& path)
 {
     pictureFile_ = path;
     const auto [file, ratio] = FileForRatio(path, qGuiApp->devicePixelRatio());
-    const QSize pixels = QImageReader(file).size();
+    const QSize pixels = NamedFormatReader(file).size();
     if (!pixels.isValid()) {
         setPicture(QPixmap());
         return;
@@ -95,7 +113,7 @@ void PictureControl::readWaitingPicture() const
 {
     if (waitingFile_.isEmpty())
         return;
-    picture_ = QPixmap(std::exchange(waitingFile_, QString()));
+    picture_ = ReadPixmap(std::exchange(waitingFile_, QString()));
     picture_.setDevicePixelRatio(waitingRatio_);
 }
 

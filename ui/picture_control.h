@@ -16,6 +16,9 @@
 // A picture from a file or resource at the given device pixel ratio: the
 // "name@2x.ext" twin when the ratio is above 1 and the twin exists.
 QPixmap LoadPixmapForRatio(const QString& path, qreal devicePixelRatio);
+// The picture in the file, read by the format its name ends in (".png"):
+// the decoder QPixmap(file) would pick, without loading any image plugin.
+QPixmap ReadPixmap(const QString& file);
 
 class PictureControl : public QWidget {
     Q_OBJECT

@@ -115,7 +115,11 @@ void TForm1::LoadPictures()
     // the game or the music panel needs them.
     for (const auto& [control, name] : pictures)
         control->setPictureFile(PicturePath(QLatin1String(name)));
-    const QIcon icon = brambleroute::knightIcon();
+}
+
+void TForm1::SetWindowIcons()
+{
+    const QIcon icon = brambleroute::knightWindowIcon();
     setWindowIcon(icon);
     QGuiApplication::setWindowIcon(icon);
 }

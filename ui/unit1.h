@@ -33,6 +33,8 @@ public:
     void CenterOnMainForm(QWidget* window);
     // Places the window in the middle of the screen, then shows it.
     void ShowCenteredOnDesktop();
+    // The knight for this window and, through the application, for the others.
+    void SetWindowIcons();
 
     // The controls laid out in unit1.ui, under their names there.
     PictureControl* Image1 = nullptr;

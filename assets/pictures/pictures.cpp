@@ -1,18 +1,24 @@
 #include "pictures.h"
 
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 namespace brambleroute {
 
 namespace {
 
 // The drawn size first, as the icon has always listed them.
-constexpr std::array<int, 6> kIconSides = {32, 16, 48, 64, 128, 256};
+const std::vector<int> kIconSides = {32, 16, 48, 64, 128, 256};
+// What window managers show of a window's own icon: its title bar, task list
+// and switcher, at single and double density. The X window system takes every
+// size an icon lists at once, and the desktop's launcher and docks read the
+// installed icon theme instead.
+const std::vector<int> kWindowIconSides = {32, 16, 48, 64};
 
 QString IconFile(int side)
 {
@@ -27,7 +33,7 @@ QString IconFile(int side)
 // the disabled and selected looks as before.
 class KnightIconEngine : public QIconEngine {
 public:
-    KnightIconEngine() = default;
+    explicit KnightIconEngine(std::vector<int> sides) : sides_(std::move(sides)), readSides_(sides_.size(), false) { }
     KnightIconEngine(const KnightIconEngine&) = default;
 
     QIconEngine* clone() const override { return new KnightIconEngine(*this); }
@@ -38,7 +44,7 @@ public:
     {
         QList<QSize> sizes;
         if (mode == QIcon::Normal && state == QIcon::Off)
-            for (int side : kIconSides)
+            for (int side : sides_)
                 sizes.append(QSize(side, side));
         return sizes;
     }
@@ -65,34 +71,43 @@ public:
     }
 
 private:
-    static int BestSide(const QSize& size)
+    int BestSide(const QSize& size) const
     {
         const qint64 wanted = qint64(size.width()) * size.height();
         int covering = 0;
-        for (int side : kIconSides)
+        for (int side : sides_)
             if (qint64(side) * side >= wanted && (covering == 0 || side < covering))
                 covering = side;
-        return covering != 0 ? covering : *std::max_element(kIconSides.begin(), kIconSides.end());
+        return covering != 0 ? covering : *std::max_element(sides_.begin(), sides_.end());
     }
 
     void Read(int side)
     {
-        const auto at = static_cast<std::size_t>(std::find(kIconSides.begin(), kIconSides.end(), side) - kIconSides.begin());
+        const auto at = static_cast<std::size_t>(std::find(sides_.begin(), sides_.end(), side) - sides_.begin());
         if (readSides_[at])
             return;
         readSides_[at] = true;
-        read_.addPixmap(QPixmap(IconFile(side)));
+        // By its format: left to guess, the reader would load every image plugin.
+        QImageReader reader(IconFile(side), "png");
+        reader.setAutoDetectImageFormat(false);
+        read_.addPixmap(QPixmap::fromImageReader(&reader));
     }
 
+    std::vector<int> sides_;
+    std::vector<bool> readSides_;
     QIcon read_;
-    std::array<bool, kIconSides.size()> readSides_{};
 };
 
 }  // namespace
 
 QIcon knightIcon()
 {
-    return QIcon(new KnightIconEngine);
+    return QIcon(new KnightIconEngine(kIconSides));
+}
+
+QIcon knightWindowIcon()
+{
+    return QIcon(new KnightIconEngine(kWindowIconSides));
 }
 
 }  // namespace brambleroute

@@ -1,8 +1,12 @@
 // The yardstick: a bare Qt window of the main window's size showing the same
-// backdrop (through Qt's own JPEG reader) and one label in the score's font.
+// backdrop, decoded as the game decodes it, and one label in the score's font.
+// Qt's own reader would first ask every image plugin about the file, loading
+// them all, which the game does not.
+#include "jpeg_image.h"
 #include "startup_probe.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QWidget>
 
@@ -12,7 +16,9 @@ int main(int argc, char** argv)
     QWidget window;
     window.setFixedSize(639, 479);
     auto* backdrop = new QLabel(&window);
-    backdrop->setPixmap(QPixmap(QStringLiteral(":/pictures/backdrop.jpg")));
+    QFile backdropFile(QStringLiteral(":/pictures/backdrop.jpg"));
+    backdropFile.open(QIODevice::ReadOnly);
+    backdrop->setPixmap(QPixmap::fromImage(DecodeJpeg(backdropFile.readAll())));
     backdrop->setGeometry(0, 0, 640, 480);
     auto* score = new QLabel(QStringLiteral("1"), &window);
     score->setObjectName(QStringLiteral("score"));

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace probe {
 
@@ -44,7 +45,10 @@ inline void Report(const char* what)
 }
 
 // Watches for the paint of the widget named `last`, the last one its window
-// paints in the first pass, and reports when that pass is over.
+// paints in the first pass, and reports when that pass is over and its frame
+// went out: at the next event of another kind, or from the loop, whichever
+// comes first. The game makes its other windows right after the frame, before
+// it returns to the loop; that work is not part of the first paint.
 class FirstPaint : public QObject {
 public:
     FirstPaint(QString last, std::function<void()> playCue) : last_(std::move(last)), playCue_(std::move(playCue))
@@ -55,10 +59,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (reported_)
+            return false;
+        if (lastPainted_ && event->type() != QEvent::Paint) {
+            Painted();
+            return false;
+        }
         if (event->type() != QEvent::Paint || watched->objectName() != last_)
             return false;
         // The filter runs before the widget paints: report once the pass is done.
-        QCoreApplication::instance()->removeEventFilter(this);
+        lastPainted_ = true;
         QMetaObject::invokeMethod(
             this, [this] { Painted(); }, Qt::QueuedConnection);
         return false;
@@ -67,6 +77,9 @@ protected:
 private:
     void Painted()
     {
+        if (std::exchange(reported_, true))
+            return;
+        QCoreApplication::instance()->removeEventFilter(this);
         Report("paint");
         const QByteArray delay = qgetenv("BENCH_CUE_DELAY_MS");
         if (delay.isEmpty() || !playCue_)
@@ -84,6 +97,8 @@ private:
 
     QString last_;
     std::function<void()> playCue_;
+    bool lastPainted_ = false;
+    bool reported_ = false;
 };
 
 }  // namespace probe

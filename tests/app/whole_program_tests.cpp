@@ -57,6 +57,24 @@ TEST_F(WholeProgram, StartUpErrorShowsOnlyTheBoxAndEndsWithZero)
     EXPECT_EQ(game.exitCode(), 0);
 }
 
+// The window icon comes right after the first paint, with only the sizes a
+// window manager shows; a key typed the moment the window is up opens the
+// name entry, which was made by then.
+TEST_F(WholeProgram, AKeyAtOnceOpensTheNameEntryAndTheIconHoldsFourSizes)
+{
+    StartAt(kFakeNow);
+    const auto window = xdisplay::FindWindow(QStringLiteral("Brambleroute"), 20000);
+    ASSERT_TRUE(window.has_value()) << "no main window";
+    // Without a window manager nobody gives the new window the focus.
+    ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("windowfocus --sync %1 type q").arg(*window)));
+    EXPECT_TRUE(WaitFor([] { return xdisplay::Xdotool(QStringLiteral("search --onlyvisible --name ^Form5")); }))
+        << "no name entry";
+    const std::vector<QSize> sizes = {{32, 32}, {16, 16}, {48, 48}, {64, 64}};
+    EXPECT_TRUE(WaitFor([&] { return xdisplay::IconSizes(*window) == sizes; }))
+        << xdisplay::IconSizes(*window).size() << " pictures in the icon";
+    EXPECT_EQ(game.state(), QProcess::Running);
+}
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);

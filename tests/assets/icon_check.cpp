@@ -82,4 +82,18 @@ TEST(KnightIcon, ACopyKeepsWorkingAfterTheOriginalIsGone)
     EXPECT_EQ(copy.pixmap(QSize(64, 64)).toImage(), EagerKnightIcon().pixmap(QSize(64, 64)).toImage());
 }
 
+// The window's own icon holds only what a window manager shows, 16 to 64 px,
+// the same pictures as the full icon, read as that one reads them.
+TEST(KnightIcon, WindowIconHoldsTheSizesAWindowManagerShows)
+{
+    const QIcon window = brambleroute::knightWindowIcon();
+    const QIcon eager = EagerKnightIcon();
+    EXPECT_EQ(window.availableSizes(), (QList<QSize>{{32, 32}, {16, 16}, {48, 48}, {64, 64}}));
+    for (const QSize& size : {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)}) {
+        SCOPED_TRACE(size.width());
+        EXPECT_EQ(window.actualSize(size), eager.actualSize(size));
+        EXPECT_EQ(window.pixmap(size).toImage(), eager.pixmap(size).toImage());
+    }
+}
+
 }  // namespace

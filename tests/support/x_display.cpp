@@ -148,6 +148,28 @@ void RequestClose(std::uint32_t window)
     std::free(xcb_get_input_focus_reply(x.c, xcb_get_input_focus(x.c), nullptr));
 }
 
+std::vector<QSize> IconSizes(std::uint32_t window)
+{
+    Connection x;
+    // Width, height and that many pixels, picture after picture; a 256 px one is 65538 words.
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(x.c,
+                                                                 xcb_get_property(x.c, 0, window, Atom(x.c, "_NET_WM_ICON"),
+                                                                                  XCB_ATOM_CARDINAL, 0, 1u << 20),
+                                                                 nullptr),
+                                          std::free);
+    std::vector<QSize> sizes;
+    if (!reply || reply->format != 32)
+        return sizes;
+    const auto* words = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    const std::size_t count = static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / 4;
+    for (std::size_t at = 0; at + 2 <= count;) {
+        const std::uint32_t width = words[at], height = words[at + 1];
+        sizes.emplace_back(int(width), int(height));
+        at += 2 + std::size_t(width) * height;
+    }
+    return sizes;
+}
+
 bool Xdotool(const QString& arguments)
 {
     return QProcess::execute(QStringLiteral("xdotool"), QProcess::splitCommand(arguments)) == 0;

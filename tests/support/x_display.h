@@ -2,10 +2,12 @@
 
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // The bits of the X display a whole-program test needs beyond xdotool.
 namespace xdisplay {
@@ -23,6 +25,8 @@ std::optional<std::uint32_t> FocusedWindow();
 bool WaitForFocus(std::uint32_t window, int timeoutMs);
 // Asks the window to close, as a window manager's close box does.
 void RequestClose(std::uint32_t window);
+// The sizes of the pictures in the window's icon property (_NET_WM_ICON), in order.
+std::vector<QSize> IconSizes(std::uint32_t window);
 // Runs xdotool with the given arguments; true on success.
 bool Xdotool(const QString& arguments);
 

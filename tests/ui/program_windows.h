@@ -68,26 +68,43 @@ protected:
         qputenv("BRAMBLEROUTE_REGISTRY", QByteArray::fromStdString(store));
         HighScoreTable = HighScores{};
 
-        forms = std::make_unique<ProgramForms>(
-            [this](const char* name) {
-                cues.emplace_back(name);
-                if (failingCue == name)
-                    throw std::runtime_error(failingCue + " cannot sound");
-            },
-            [now] { return now; });
+        CueFn playCue = [this](const char* name) {
+            cues.emplace_back(name);
+            if (failingCue == name)
+                throw std::runtime_error(failingCue + " cannot sound");
+        };
+        Clock clock = [now] { return now; };
+        if (restAfterFirstPaint)
+            forms = std::make_unique<ProgramForms>(ProgramForms::RestAfterFirstPaint{}, std::move(playCue),
+                                                   std::move(clock), [this](int number) {
+                                                       formsMade.push_back(number);
+                                                       BeforeForm(number);
+                                                   });
+        else
+            forms = std::make_unique<ProgramForms>(std::move(playCue), std::move(clock));
         form = Form1;
+        form->SetTerminate([this] { ++terminateRequests; });
+        QObject::connect(&watcher, &QTimer::timeout, [this] { AnswerModal(); });
+        if (restAfterFirstPaint) {
+            watcher.start(0);
+        } else {
+            TakeTheOtherForms();
+            BeforeShow();
+        }
+        form->ShowCenteredOnDesktop();
+        window = form->windowHandle();
+        JustShown();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+        TakeTheOtherForms();
+        watcher.start(0);
+    }
+
+    void TakeTheOtherForms()
+    {
         form2 = Form2;
         form3 = Form3;
         form4 = Form4;
         form5 = Form5;
-        form->SetTerminate([this] { ++terminateRequests; });
-        BeforeShow();
-        form->ShowCenteredOnDesktop();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-        window = form->windowHandle();
-
-        QObject::connect(&watcher, &QTimer::timeout, [this] { AnswerModal(); });
-        watcher.start(0);
     }
 
     void TearDown() override
@@ -99,6 +116,10 @@ protected:
 
     // What a fixture puts in place once the windows exist, before the main window is first shown.
     virtual void BeforeShow() { }
+    // What a fixture does between the showing of the main window and its first paint.
+    virtual void JustShown() { }
+    // Called as start-up's own way is about to make Form2 to Form5 (number 2 to 5).
+    virtual void BeforeForm(int) { }
 
     // The player's part in the windows, in the order they come up.
     void Then(Answer answer) { answers.push_back(std::move(answer)); }
@@ -177,6 +198,11 @@ protected:
         return form->BoardSquares[index]->picture().toImage() == holder->picture().toImage();
     }
 
+    // Start-up's own way: the main window alone, the others right after its
+    // first paint; formsMade lists them (2 to 5) as they are made.
+    bool restAfterFirstPaint = false;
+    std::vector<int> formsMade;
+
     QTemporaryDir dir;
     std::string store;
     QByteArray savedStoreVariable;
@@ -199,6 +225,7 @@ private:
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog || busy)
             return;
+        TakeTheOtherForms();
         busy = true;
         showings.push_back(Record(dialog));
         if (!QTest::qWaitForWindowExposed(dialog->windowHandle()) || answers.empty()) {

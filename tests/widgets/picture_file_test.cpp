@@ -3,6 +3,7 @@
 #include "picture_control.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QtTest>
 
 class PictureFileTest : public QObject {
@@ -53,6 +54,30 @@ private slots:
         hidden->setPicture(atOnce.copy(0, 0, 4, 4));
         QVERIFY(!hidden->pictureWaiting());
         QCOMPARE(hidden->picture().size(), QSize(4, 4));
+    }
+
+    // Read by the format named, the pictures are the very pixels Qt's
+    // guessing reader (QPixmap(path)) gives, at both densities.
+    void readsByFormatWhatQtsGuessingReaderReads_data()
+    {
+        QTest::addColumn<QString>("file");
+        QDirIterator pictures(QStringLiteral(":/pictures"), {QStringLiteral("*.png")});
+        int count = 0;
+        while (pictures.hasNext()) {
+            const QString file = pictures.next();
+            QTest::newRow(qPrintable(file)) << file;
+            ++count;
+        }
+        QVERIFY(count > 40);
+    }
+    void readsByFormatWhatQtsGuessingReaderReads()
+    {
+        QFETCH(QString, file);
+        const QImage byFormat = ReadPixmap(file).toImage();
+        const QImage guessed = QPixmap(file).toImage();
+        QVERIFY(!byFormat.isNull());
+        QCOMPARE(byFormat.format(), guessed.format());
+        QCOMPARE(byFormat, guessed);
     }
 
     void fallsBackToThePlainPictureWithoutATwin()
