@@ -56,14 +56,16 @@ public:
     // empty otherwise. Cleared by Open.
     std::string Failure() const;
 
-    // For tests: the points where a test may hold a thread. Preparing and
-    // Following run on the render thread with no lock held (Following after
-    // it took a request, before it moves the synthesiser), Rendering inside
-    // a render, Mixing on the audio thread at each callback. Set before the
-    // first Prepare or Open.
+    // For tests: the points where a test may hold a thread. All but Mixing
+    // run on the render thread with no lock held: Preparing as a Prepare
+    // starts, Following after it took a request and before it moves the
+    // synthesiser, Rendering inside a render, Rendered once the block is
+    // handed over. Mixing runs on the audio thread at each callback. Set
+    // before the first Prepare or Open.
     enum class Step { Preparing,
                       Following,
                       Rendering,
+                      Rendered,
                       Mixing };
     void SetStepHook(std::function<void(Step)> hook) { stepHook_ = std::move(hook); }
 

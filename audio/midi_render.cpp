@@ -152,9 +152,13 @@ bool MidiPlayer::RenderBlock()
     wanted_ = more;
     ringingFor_.store(end && more ? followed_ + 1 : 0);
     ring_.Push();
-    std::lock_guard lock(mutex_);
-    busy_ = false;
-    parked_.notify_all();
+    {
+        std::lock_guard lock(mutex_);
+        busy_ = false;
+        parked_.notify_all();
+    }
+    if (stepHook_)
+        stepHook_(Step::Rendered);
     return true;
 }
 
