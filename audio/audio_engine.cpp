@@ -358,6 +358,10 @@ bool AudioEngine::Resume()
 
 bool AudioEngine::PauseIfIdle()
 {
+    // Looked at first without the lock: the audio thread must not wait for
+    // it every few callbacks while something sounds.
+    if (!lastRenderIdle_.load())
+        return false;
     CallbackLock hold(device_);
     const bool idle = lastRenderIdle_.load();
     if (idle)
