@@ -2,8 +2,7 @@
 // that meet the render thread and the audio thread half-way, a failure on the
 // render thread, and a player destroyed while it gets ready.
 
-#include "music_support.h"
-#include "step_gate.h"
+#include "player_steps.h"
 
 #include <atomic>
 #include <future>
@@ -15,6 +14,7 @@ namespace {
 using namespace std::chrono_literals;
 using audio::PlayerMode;
 using fixture::MusicTest;
+using fixture::Threads;
 using Step = audio::MidiPlayer::Step;
 
 constexpr std::uint64_t kBuffer = audio::kDeviceFrames;
@@ -32,33 +32,6 @@ fixture::Piece VeryShortPiece()
 
 // A piece that is only its End of Track.
 fixture::Piece EndOnlyPiece() { return {fixture::MidiFile({{}}), 0, 0.0}; }
-
-class Threads : public MusicTest {
-protected:
-    Threads()
-    {
-        player.SetStepHook(gate.Hook());
-        player.SetEndNotice([this] {
-            noticedAt.store(player.RenderedFrames());
-            notices.fetch_add(1);
-        });
-    }
-
-    bool WaitForNotices(int count)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (notices.load() < count) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(2ms);
-        }
-        return true;
-    }
-
-    fixture::StepGate<Step> gate;
-    std::atomic<int> notices{0};
-    std::atomic<std::uint64_t> noticedAt{0};
-};
 
 struct Interruption {
     const char* name;

@@ -28,11 +28,13 @@ public:
         return [state = state_](Step step) { state->Arrive(step); };
     }
 
-    // Holds the thread that reaches `step` for the `nth` time from now.
+    // Holds the thread that reaches `step` for the `nth` time from now; a
+    // thread held there already goes on.
     void HoldAt(Step step, int nth = 1)
     {
         std::lock_guard lock(state_->mutex);
-        state_->holds[step] = Hold{nth, false, false};
+        state_->holds[step] = Hold{nth, false, false, ++state_->holdsMade};
+        state_->changed.notify_all();
     }
     // Waits until a thread is held at `step`.
     bool WaitUntilHeld(Step step, std::chrono::milliseconds patience = std::chrono::seconds(10))
@@ -76,6 +78,7 @@ private:
         int left = 0;  // arrivals until the one held
         bool held = false;
         bool released = false;
+        int id = 0;
     };
     struct State {
         std::mutex mutex;
@@ -83,6 +86,7 @@ private:
         std::map<Step, Hold> holds;
         std::map<Step, int> counts;
         std::map<Step, std::function<void()>> throwers;
+        int holdsMade = 0;
 
         void Arrive(Step step)
         {
@@ -97,8 +101,9 @@ private:
                 auto found = holds.find(step);
                 if (!thrower && found != holds.end() && !found->second.held && !found->second.released && --found->second.left == 0) {
                     found->second.held = true;
+                    const int id = found->second.id;
                     changed.notify_all();
-                    changed.wait(lock, [&] { return holds[step].released; });
+                    changed.wait(lock, [&] { return holds[step].released || holds[step].id != id; });
                 }
             }
             if (thrower)
