@@ -75,15 +75,25 @@ void MidiPlayer::Prepare()
             // and the same text as without Prepare; a later Prepare tries again.
             made.reset();
         }
-        std::lock_guard hold(abandon->mutex);
-        if (abandon->abandoned)
+        std::unique_lock hold(abandon->mutex);
+        if (abandon->abandoned) {
+            hold.unlock();
+            made.reset();
+            if (hook)
+                hook(Step::Prepared);
             return false;
+        }
         abandon->running = false;  // from here the player waits for this job
-        std::lock_guard relock(mutex_);
-        if (!made)
-            prepareAsked_ = false;
-        else if (!synth_)
-            synth_ = std::move(made);
+        {
+            std::lock_guard relock(mutex_);
+            if (!made)
+                prepareAsked_ = false;
+            else if (!synth_)
+                synth_ = std::move(made);
+        }
+        hold.unlock();
+        if (hook)
+            hook(Step::Prepared);
         return true;
     });
 }

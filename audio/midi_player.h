@@ -60,9 +60,11 @@ public:
     // run on the render thread with no lock held: Preparing as a Prepare
     // starts, Following after it took a request and before it moves the
     // synthesiser, Rendering inside a render, Rendered once the block is
-    // handed over. Mixing runs on the audio thread at each callback. Set
-    // before the first Prepare or Open.
+    // handed over, Prepared at the end of a Prepare (the last thing one left
+    // to finish alone does). Mixing runs on the audio thread at each
+    // callback. Set before the first Prepare or Open.
     enum class Step { Preparing,
+                      Prepared,
                       Following,
                       Rendering,
                       Rendered,

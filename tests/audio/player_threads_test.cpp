@@ -140,6 +140,10 @@ TEST_F(Threads, APlayerDestroyedWhileItGetsReadyDoesNotWaitForTheFont)
     ASSERT_TRUE(preparing.WaitUntilHeld(Step::Preparing));
     auto destroyed = std::async(std::launch::async, [&] { early.reset(); });
     EXPECT_EQ(destroyed.wait_for(5s), std::future_status::ready) << "the destructor waited for the preparation";
+    // The preparation goes on alone, and lets go of what it made.
+    preparing.HoldAt(Step::Prepared);
+    preparing.Release(Step::Preparing);
+    EXPECT_TRUE(preparing.WaitUntilHeld(Step::Prepared));
     preparing.ReleaseAll();
     destroyed.wait();
 }
