@@ -30,13 +30,8 @@ MidiPlayer::~MidiPlayer()
     bell_.Ring();
     // A Prepare still loading the sound font finishes alone and lets go of
     // everything it made; quitting does not wait for the font.
-    bool left = false;
-    {
-        std::lock_guard hold(abandon_->mutex);
-        left = abandon_->running;
-        abandon_->abandoned = left;
-    }
-    if (left)
+    int running = Abandon::Running;
+    if (abandon_->phase.compare_exchange_strong(running, Abandon::Abandoned))
         renderer_.detach();
     else if (renderer_.joinable())
         renderer_.join();
@@ -75,23 +70,20 @@ void MidiPlayer::Prepare()
             // and the same text as without Prepare; a later Prepare tries again.
             made.reset();
         }
-        std::unique_lock hold(abandon->mutex);
-        if (abandon->abandoned) {
-            hold.unlock();
+        if (!abandon->Finish()) {
             made.reset();
             if (hook)
                 hook(Step::Prepared);
             return false;
         }
-        abandon->running = false;  // from here the player waits for this job
+        // From here the player waits for this job.
         {
-            std::lock_guard relock(mutex_);
+            std::lock_guard lock(mutex_);
             if (!made)
                 prepareAsked_ = false;
             else if (!synth_)
                 synth_ = std::move(made);
         }
-        hold.unlock();
         if (hook)
             hook(Step::Prepared);
         return true;

@@ -80,11 +80,19 @@ private:
         int tick = 0;  // the position at its end
         bool end = false;  // the piece's last event is in it
     };
-    // A Prepare left to finish alone when the player is destroyed.
+    // A job left to finish alone when the player is destroyed: the job and
+    // the destructor each move it once, and whoever moves it first decides.
     struct Abandon {
-        std::mutex mutex;
-        bool running = false;
-        bool abandoned = false;
+        enum Phase { Idle,
+                     Running,
+                     Abandoned };
+        std::atomic<int> phase{Idle};
+        // The job's move: false when the player is gone already.
+        bool Finish()
+        {
+            int running = Running;
+            return phase.compare_exchange_strong(running, Idle) || running == Idle;
+        }
     };
 
     bool MixInto(float* out, int frames) override;

@@ -40,15 +40,10 @@ MidiPlayer::Work MidiPlayer::RunJob()
             return Work::None;
         job = std::move(jobs_.front());
         jobs_.pop_front();
-        std::lock_guard hold(abandon->mutex);
-        abandon->running = true;
+        abandon->phase.store(Abandon::Running);
     }
-    if (!job())
+    if (!job() || !abandon->Finish())
         return Work::Gone;
-    {
-        std::lock_guard hold(abandon->mutex);
-        abandon->running = false;
-    }
     std::lock_guard lock(mutex_);
     ++jobsDone_;
     parked_.notify_all();
