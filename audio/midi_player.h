@@ -142,7 +142,8 @@ private:
     bool wanted_ = false;  // blocks are wanted for followed_
     bool moved_ = false;  // it rendered since it was put at a heard tick
     bool endRendered_ = false;  // the piece's end is in a block since then
-    bool forceEnd_ = false;  // the heard tick is out of reach: the next block ends the piece
+    bool forceEnd_ = false;  // the heard tick is out of reach: the next block ends the piece there
+    int forcedTick_ = 0;
 
     int used_ = 0;  // audio thread's own: frames of the front block already mixed
 

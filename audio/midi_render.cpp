@@ -105,8 +105,10 @@ void MidiPlayer::MoveTo(int tick)
     synth_->Stop();
     if (tick > 0 && synth_->Seek(tick))
         return;
-    if (!synth_->Load(piece_.data(), piece_.size()) || (tick > 0 && !synth_->Seek(tick)))
+    if (!synth_->Load(piece_.data(), piece_.size()) || (tick > 0 && !synth_->Seek(tick))) {
         forceEnd_ = true;
+        forcedTick_ = tick;
+    }
 }
 
 int MidiPlayer::BlocksAhead()
@@ -139,7 +141,7 @@ bool MidiPlayer::RenderBlock()
         more = !end || synth_->RingingOut();
     }
     block->serial = followed_;
-    block->tick = synth_->Tick();
+    block->tick = forceEnd_ ? forcedTick_ : synth_->Tick();
     block->end = end && !endRendered_;
     endRendered_ = endRendered_ || end;
     moved_ = true;
