@@ -291,6 +291,8 @@ void AudioEngine::OpenDevice()
     }
     status_.store(device_ ? OutputStatus::Open : OutputStatus::Unavailable);
     CountOpenTry();
+    if (stepHook_)
+        stepHook_(Step::Opened);
 }
 
 void AudioEngine::CountOpenTry()

@@ -70,8 +70,10 @@ public:
     OutputStatus Status() const { return status_.load(); }
 
     // For tests: where the worker stops to let a test hold it. The hook runs
-    // on the worker with no lock held; set it before the first request.
-    enum class Step { Opening };
+    // on the worker with no lock held, just before SDL opens the device and
+    // once the try to open it is counted; set it before the first request.
+    enum class Step { Opening,
+                      Opened };
     void SetStepHook(std::function<void(Step)> hook) { stepHook_ = std::move(hook); }
     // True once every request made so far has been handled by the worker.
     bool WaitUntilSettled(std::chrono::milliseconds timeout);

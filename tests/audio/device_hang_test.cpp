@@ -77,9 +77,12 @@ TEST_P(Available, OpensTheDeviceAgain)
         ASSERT_EQ(engine.Status(), audio::OutputStatus::Unavailable);
         std::filesystem::remove(capturePath);
     }
+    gate.HoldAt(Step::Opened);  // the worker cannot let the device rest meanwhile
     EXPECT_TRUE(engine.OutputAvailable());
     EXPECT_EQ(engine.Status(), audio::OutputStatus::Open);
-    EXPECT_EQ(fixture::SdlAudioThreads(), 1);
+    ASSERT_TRUE(gate.WaitUntilHeld(Step::Opened, 2s)) << "the device was not opened again";
+    EXPECT_TRUE(fixture::WaitForAudioThreads(1, kPatience));
+    gate.ReleaseAll();
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, Available, ::testing::Values(Closed{"AtRest", false}, Closed{"AfterAFailedReopen", true}),
