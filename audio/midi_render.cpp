@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 
 namespace audio {
 
@@ -166,7 +167,11 @@ void MidiPlayer::Fail(const char* what)
     std::lock_guard lock(mutex_);
     busy_ = false;
     loaded_ = false;
-    failure_ = what;
+    try {
+        failure_ = what;
+    } catch (const std::bad_alloc&) {
+        failure_.clear();  // no room even for the reason: closed all the same
+    }
     state_.Ask([](PlayState& s) { s = {s.serial, PlayerMode::Closed, false, 0}; });
     parked_.notify_all();
     endHeard_.store(true);
