@@ -112,20 +112,11 @@ void AudioEngine::AddSource(SoundSource* source)
             return;
         StartWorkerLocked();
     }
-    {
-        std::lock_guard lock(deviceMutex_);
-        CallbackLock hold(device_);
-        mixer_.Add(source);
-    }
+    mixer_.Add(source);
     WakeOutput();
 }
 
-void AudioEngine::RemoveSource(SoundSource* source)
-{
-    std::lock_guard lock(deviceMutex_);
-    CallbackLock hold(device_);
-    mixer_.Remove(source);
-}
+void AudioEngine::RemoveSource(SoundSource* source) { mixer_.Remove(source); }
 
 void AudioEngine::WakeOutput()
 {
@@ -145,8 +136,16 @@ bool AudioEngine::OutputAvailable()
     if (shutDown_)
         return false;
     StartWorkerLocked();
-    settled_.wait(lock, [this] { return shutDown_ || status_.load() != OutputStatus::NotStarted; });
-    return status_.load() == OutputStatus::Open;
+    if (deviceOpen_)
+        return true;
+    std::uint64_t wanted = 1;  // the worker's first try
+    if (status_.load() != OutputStatus::NotStarted) {
+        openWanted_ = true;
+        wanted = openTries_ + 1;
+        wake_.notify_one();
+    }
+    settled_.wait_for(lock, kOpenWait, [&] { return shutDown_ || !worker_.joinable() || openTries_ >= wanted; });
+    return deviceOpen_;
 }
 
 void AudioEngine::Shutdown()
@@ -209,20 +208,20 @@ void AudioEngine::WorkerLoop()
 {
     OpenDevice();
     bool deviceRunning = false;
-    bool resting = false;  // closed after a long silence, to be opened again
     std::unique_lock lock(mutex_);
     for (;;) {
         busy_ = false;
         running_ = deviceRunning;
+        deviceOpen_ = device_ != 0;
         settled_.notify_all();
-        const auto ready = [this] { return stopping_ || pending_.Waiting() || resumeWanted_; };
+        const auto ready = [this] { return stopping_ || pending_.Waiting() || resumeWanted_ || openWanted_; };
         if (deviceRunning) {
             wake_.wait_for(lock, kIdleCheck, ready);
-        } else if (device_ && !resting) {
+        } else if (device_) {
             if (!wake_.wait_for(lock, restAfter_, ready)) {
+                busy_ = true;
                 lock.unlock();
                 RestDevice();
-                resting = true;
                 lock.lock();
                 continue;
             }
@@ -233,12 +232,13 @@ void AudioEngine::WorkerLoop()
             break;
         std::optional<CueRequest> job = pending_.Take();
         const bool resume = std::exchange(resumeWanted_, false);
+        const bool open = std::exchange(openWanted_, false);
         busy_ = true;
         lock.unlock();
-        // A failed reopen leaves the output Unavailable and silent; the next
+        // A failed open leaves the output Unavailable and silent; the next
         // request tries again, as a sound server may come back.
-        if (resting && (job || resume))
-            resting = !ReopenDevice();
+        if (!device_ && (job || resume || open))
+            OpenDevice();
         try {
             if (job)
                 deviceRunning = PlayJob(std::move(*job)) || deviceRunning;
@@ -256,27 +256,22 @@ void AudioEngine::WorkerLoop()
     // SDL frees its per-thread state (the error text) only for threads it made.
     SDL_TLSCleanup();
     lock.lock();
+    deviceOpen_ = false;
     workerEnded_ = true;
     settled_.notify_all();
 }
 
 void AudioEngine::OpenDevice()
 {
-    std::lock_guard lock(deviceMutex_);
-    SetHints();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        status_.store(OutputStatus::Unavailable);
-        return;
+    if (!audioStarted_) {
+        SetHints();
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            status_.store(OutputStatus::Unavailable);
+            CountOpenTry();
+            return;
+        }
+        audioStarted_ = true;
     }
-    audioStarted_ = true;
-    if (!OpenDeviceLocked()) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        audioStarted_ = false;
-    }
-}
-
-bool AudioEngine::OpenDeviceLocked()
-{
     SDL_AudioSpec want{};
     want.freq = kDeviceRate;
     want.format = AUDIO_F32SYS;
@@ -284,34 +279,44 @@ bool AudioEngine::OpenDeviceLocked()
     want.samples = kDeviceFrames;
     want.callback = &AudioEngine::Callback;
     want.userdata = this;
+    if (stepHook_)
+        stepHook_(Step::Opening);
     // No allowed changes: SDL converts to whatever the hardware takes, so
     // every source can rely on the one format.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (!device_) {
+        // Started afresh at the next try, which may then find another driver.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioStarted_ = false;
+    }
     status_.store(device_ ? OutputStatus::Open : OutputStatus::Unavailable);
-    return device_ != 0;
+    CountOpenTry();
+    if (stepHook_)
+        stepHook_(Step::Opened);
+}
+
+void AudioEngine::CountOpenTry()
+{
+    std::lock_guard lock(mutex_);
+    ++openTries_;
+    deviceOpen_ = device_ != 0;
+    settled_.notify_all();
 }
 
 void AudioEngine::RestDevice()
 {
-    std::lock_guard lock(deviceMutex_);
-    if (!device_)
-        return;
-    SDL_CloseAudioDevice(device_);
-    device_ = 0;
-}
-
-bool AudioEngine::ReopenDevice()
-{
-    std::lock_guard lock(deviceMutex_);
-    return audioStarted_ && OpenDeviceLocked();
+    const SDL_AudioDeviceID closing = std::exchange(device_, 0);
+    {
+        std::lock_guard lock(mutex_);
+        deviceOpen_ = false;
+    }
+    if (closing)
+        SDL_CloseAudioDevice(closing);
 }
 
 void AudioEngine::CloseDevice()
 {
-    std::lock_guard lock(deviceMutex_);
-    if (device_)
-        SDL_CloseAudioDevice(device_);
-    device_ = 0;
+    RestDevice();
     if (audioStarted_)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     audioStarted_ = false;
@@ -355,6 +360,10 @@ bool AudioEngine::Resume()
 
 bool AudioEngine::PauseIfIdle()
 {
+    // Looked at first without the lock: the audio thread must not wait for
+    // it every few callbacks while something sounds.
+    if (!lastRenderIdle_.load())
+        return false;
     CallbackLock hold(device_);
     const bool idle = lastRenderIdle_.load();
     if (idle)

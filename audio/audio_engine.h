@@ -56,8 +56,10 @@ public:
     void RemoveSource(SoundSource* source) override;
     void WakeOutput() override;
     // Starts the worker if needed and waits until it has tried to open the
-    // device; true when it did.
+    // device (again, when it rests or the last try failed), at most
+    // kOpenWait; true when it is open.
     bool OutputAvailable() override;
+    static constexpr std::chrono::seconds kOpenWait{2};
 
     // Stops the worker and closes the device. Final: later calls do nothing.
     // Waits a bounded time: a worker held up inside SDL is left behind (the
@@ -66,6 +68,13 @@ public:
     void Shutdown() override;
 
     OutputStatus Status() const { return status_.load(); }
+
+    // For tests: where the worker stops to let a test hold it. The hook runs
+    // on the worker with no lock held, just before SDL opens the device and
+    // once the try to open it is counted; set it before the first request.
+    enum class Step { Opening,
+                      Opened };
+    void SetStepHook(std::function<void(Step)> hook) { stepHook_ = std::move(hook); }
     // True once every request made so far has been handled by the worker.
     bool WaitUntilSettled(std::chrono::milliseconds timeout);
     // Settled, and nothing is sounding any more (the device is paused).
@@ -77,11 +86,13 @@ private:
     void StartWorkerLocked();
     void WorkerLoop();
     bool WaitForWorkerEnd();
+    // The worker alone opens and closes the device, holding no lock that
+    // another thread takes, so a sound server that hangs holds up only the
+    // worker. A device at rest or that failed to open is tried again at the
+    // next request.
     void OpenDevice();
-    bool OpenDeviceLocked();
-    // The device closes and opens again while the audio subsystem stays up.
+    void CountOpenTry();
     void RestDevice();
-    bool ReopenDevice();
     void CloseDevice();
     // Each returns whether the device is running afterwards / was paused.
     bool PlayJob(CueRequest job);
@@ -101,6 +112,9 @@ private:
     std::condition_variable settled_;
     NewestCue pending_;
     bool resumeWanted_ = false;
+    bool openWanted_ = false;  // OutputAvailable asks for another try
+    std::uint64_t openTries_ = 0;  // the worker's tries to open the device
+    bool deviceOpen_ = false;  // mirrors device_ for the other threads
     bool busy_ = false;
     bool stopping_ = false;
     bool shutDown_ = false;
@@ -108,11 +122,10 @@ private:
     bool running_ = false;  // device unpaused; worker-owned but read under mutex_
     std::thread worker_;
 
-    // Held while the device is opened or closed, so sources can be added
-    // from any thread without racing the worker.
-    std::mutex deviceMutex_;
+    // The worker's own: no other thread reads them.
     SDL_AudioDeviceID device_ = 0;
     bool audioStarted_ = false;  // SDL's audio subsystem is up
+    std::function<void(Step)> stepHook_;
 
     std::mutex alertMutex_;
     std::function<void()> alert_;

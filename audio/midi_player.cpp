@@ -16,9 +16,9 @@ namespace {
 
 constexpr const char* kUnknownError = "Unknown error code";
 
-bool Sounds(PlayerMode mode) { return mode == PlayerMode::Playing || mode == PlayerMode::Resumed; }
-
 }  // namespace
+
+MidiPlayer::MidiPlayer() = default;
 
 MidiPlayer::~MidiPlayer()
 {
@@ -27,8 +27,13 @@ MidiPlayer::~MidiPlayer()
         std::lock_guard lock(mutex_);
         quit_ = true;
     }
-    wake_.notify_all();
-    if (renderer_.joinable())
+    bell_.Ring();
+    // A Prepare still loading the sound font finishes alone and lets go of
+    // everything it made; quitting does not wait for the font.
+    int running = Abandon::Running;
+    if (abandon_->phase.compare_exchange_strong(running, Abandon::Abandoned))
+        renderer_.detach();
+    else if (renderer_.joinable())
         renderer_.join();
 }
 
@@ -46,30 +51,49 @@ void MidiPlayer::Prepare()
     if (synth_ || prepareAsked_)
         return;
     prepareAsked_ = true;
-    PostLocked([this] {
+    PostLocked([this, abandon = abandon_, hook = stepHook_] {
+        if (hook)
+            hook(Step::Preparing);
+        std::unique_ptr<MidiSynth> made;
         try {
-            std::unique_ptr<MidiSynth> made = MakeMidiSynth();
+            // SDL's audio is up before FluidSynth's settings look at it.
+            OutputAvailable();
+            made = MakeMidiSynth();
             // The first check and load set up what every later one reuses.
             std::string ignored;
             const std::vector<unsigned char> song = SongSizedPiece();
             made->Check(song.data(), song.size(), ignored);
             made->Load(song.data(), song.size());
             made->Unload();
-            std::lock_guard hold(mutex_);
-            synth_ = std::move(made);
         } catch (...) {
             // Met again by the Open itself, with the files as they are then
             // and the same text as without Prepare; a later Prepare tries again.
-            std::lock_guard hold(mutex_);
-            prepareAsked_ = false;
+            made.reset();
         }
+        if (!abandon->Finish()) {
+            made.reset();
+            if (hook)
+                hook(Step::Prepared);
+            return false;
+        }
+        // From here the player waits for this job.
+        {
+            std::lock_guard lock(mutex_);
+            if (!made)
+                prepareAsked_ = false;
+            else if (!synth_)
+                synth_ = std::move(made);
+        }
+        if (hook)
+            hook(Step::Prepared);
+        return true;
     });
 }
 
-std::uint64_t MidiPlayer::PostLocked(std::function<void()> job)
+std::uint64_t MidiPlayer::PostLocked(std::function<bool()> job)
 {
     jobs_.push_back(std::move(job));
-    wake_.notify_all();
+    bell_.Ring();
     return ++jobsPosted_;
 }
 
@@ -92,6 +116,7 @@ void MidiPlayer::Open(const std::string& fileName)
         } catch (...) {
             failed = std::current_exception();
         }
+        return true;
     });
     parked_.wait(lock, [&] { return jobsDone_ >= ticket; });
     lock.unlock();
@@ -114,75 +139,66 @@ void MidiPlayer::OpenSynth(const std::vector<unsigned char>& bytes)
         throw EMCIDeviceError(why.empty() ? kUnknownError : why);
     if (!synth_->Load(bytes.data(), bytes.size()))
         throw EMCIDeviceError(kUnknownError);
+    moved_ = false;
+    endRendered_ = false;
+    forceEnd_ = false;
+    wanted_ = false;
     std::lock_guard lock(mutex_);
     piece_ = bytes;
     loaded_ = true;
-    dirty_ = false;
-    ChangeLocked(PlayerMode::Ready);
+    failure_.clear();
+    state_.Ask([](PlayState& s) { s = {s.serial, PlayerMode::Ready, false, 0}; });
 }
 
 void MidiPlayer::StartRendering()
 {
-    if (renderer_.joinable())
-        return;
-    {
-        // So that handing a block back never allocates on the audio thread.
-        std::lock_guard lock(mutex_);
-        spare_.reserve(kAhead + 1);
-    }
-    renderer_ = std::thread(&MidiPlayer::RenderLoop, this);
+    if (!renderer_.joinable())
+        renderer_ = std::thread(&MidiPlayer::RenderLoop, this);
 }
 
 void MidiPlayer::Close()
 {
     if (mixing_) {
-        RemoveSource(this);
+        RemoveSource(this);  // from here the audio thread no longer reads the ring
         mixing_ = false;
     }
     std::unique_lock lock(mutex_);
     loaded_ = false;
-    ChangeLocked(PlayerMode::Closed);
+    state_.Ask([](PlayState& s) { s = {s.serial, PlayerMode::Closed, false, 0}; });
+    bell_.Ring();
     parked_.wait(lock, [this] { return !busy_; });
     if (synth_)
         synth_->Unload();
     piece_.clear();
-    atEnd_ = false;
-    fromTop_ = false;
-    tick_.store(0);
-    renderedFrames_.store(0);
-}
-
-// What sounds changes: blocks rendered for what was asked before are dropped.
-void MidiPlayer::ChangeLocked(PlayerMode mode)
-{
-    mode_.store(mode);
-    ++request_;
-    ringing_ = false;
+    ring_.Reset();
     used_ = 0;
-    for (auto& block : ready_)
-        spare_.push_back(std::move(block));
-    ready_.clear();
-    wake_.notify_all();
+    renderedFrames_.store(0);
 }
 
 bool MidiPlayer::Play()
 {
     {
         std::lock_guard lock(mutex_);
-        const PlayerMode mode = mode_.load();
-        if (mode == PlayerMode::Closed)
+        switch (state_.Load().mode) {
+        case PlayerMode::Closed:
             return false;
-        if (mode == PlayerMode::Resumed)
-            mode_.store(PlayerMode::Playing);
-        if (mode == PlayerMode::Ready || mode == PlayerMode::Paused) {
-            // AutoRewind: at the end of the piece, Play starts it again.
-            if (atEnd_) {
-                fromTop_ = true;
-                atEnd_ = false;
-            }
-            ChangeLocked(PlayerMode::Playing);
+        case PlayerMode::Resumed:
+            state_.Rename(PlayerMode::Resumed, PlayerMode::Playing);
+            break;
+        case PlayerMode::Ready:
+        case PlayerMode::Paused:
+            state_.Ask([](PlayState& s) {
+                // AutoRewind: at the end of the piece, Play starts it again.
+                if (s.ended)
+                    s = {s.serial, s.mode, false, 0};
+                s.mode = PlayerMode::Playing;
+            });
+            break;
+        case PlayerMode::Playing:
+            break;
         }
     }
+    bell_.Ring();
     WakeOutput();
     return true;
 }
@@ -191,28 +207,34 @@ bool MidiPlayer::Pause()
 {
     {
         std::lock_guard lock(mutex_);
-        switch (mode_.load()) {
+        switch (state_.Load().mode) {
         case PlayerMode::Playing:
         case PlayerMode::Resumed:
-            ChangeLocked(PlayerMode::Paused);
+            // Unless the end was heard meanwhile: then it stays Ready.
+            state_.Ask([](PlayState& s) { s.mode = Sounds(s.mode) ? PlayerMode::Paused : s.mode; });
+            bell_.Ring();
             return true;
         case PlayerMode::Paused:
-            ChangeLocked(PlayerMode::Resumed);
+            state_.Ask([](PlayState& s) { s.mode = PlayerMode::Resumed; });
             break;
         default:
             return false;
         }
     }
+    bell_.Ring();
     WakeOutput();
     return true;
 }
 
 bool MidiPlayer::Stop()
 {
-    std::lock_guard lock(mutex_);
-    if (mode_.load() == PlayerMode::Closed)
-        return false;
-    ChangeLocked(PlayerMode::Ready);
+    {
+        std::lock_guard lock(mutex_);
+        if (state_.Load().mode == PlayerMode::Closed)
+            return false;
+        state_.Ask([](PlayState& s) { s.mode = PlayerMode::Ready; });
+    }
+    bell_.Ring();
     return true;
 }
 
@@ -222,134 +244,10 @@ void MidiPlayer::SetEndNotice(std::function<void()> notice)
     notice_ = std::move(notice);
 }
 
-// The one thread that renders: it follows the requests, keeps kAhead blocks
-// ready while the music sounds, and sleeps otherwise.
-void MidiPlayer::RenderLoop()
+std::string MidiPlayer::Failure() const
 {
-    std::unique_lock lock(mutex_);
-    std::uint64_t done = 0;  // request_ is past 0 once a piece was loaded
-    bool rendering = false;  // blocks are wanted for `done`
-    bool endSeen = false;
-    for (;;) {
-        wake_.wait(lock, [&] { return quit_ || !jobs_.empty() || (loaded_ && (done != request_ || (rendering && ready_.size() < kAhead))); });
-        if (quit_)
-            return;
-        if (!jobs_.empty()) {
-            std::function<void()> job = std::move(jobs_.front());
-            jobs_.pop_front();
-            busy_ = true;
-            lock.unlock();
-            job();
-            lock.lock();
-            busy_ = false;
-            ++jobsDone_;
-            parked_.notify_all();
-            continue;
-        }
-        MidiSynth* synth = synth_.get();
-        if (done != request_) {
-            done = request_;
-            const bool play = Sounds(mode_.load());
-            const bool top = std::exchange(fromTop_, false);
-            // Rendered ahead of the output: go back to where it was heard.
-            const bool back = dirty_ && !top;
-            const int at = tick_.load();
-            busy_ = true;
-            lock.unlock();
-            if (top)
-                synth->Load(piece_.data(), piece_.size());
-            if (back && synth->Stop())
-                synth->Seek(at);
-            const bool started = play && synth->Play();
-            const bool ended = synth->AtEnd();
-            lock.lock();
-            busy_ = false;
-            parked_.notify_all();
-            dirty_ = dirty_ && !top && !back;
-            rendering = started;
-            endSeen = ended;
-            continue;
-        }
-        std::unique_ptr<Block> block;
-        if (spare_.empty()) {
-            block = std::make_unique<Block>();
-        } else {
-            block = std::move(spare_.back());
-            spare_.pop_back();
-        }
-        busy_ = true;
-        lock.unlock();
-        synth->Render(block->samples.data(), kDeviceFrames);
-        block->tick = synth->Tick();
-        const bool end = synth->AtEnd();
-        const bool more = !end || synth->RingingOut();
-        lock.lock();
-        busy_ = false;
-        parked_.notify_all();
-        dirty_ = true;
-        block->end = end && !endSeen;
-        endSeen = endSeen || end;
-        if (done != request_) {
-            spare_.push_back(std::move(block));
-            continue;
-        }
-        ready_.push_back(std::move(block));
-        rendering = more;
-        ringing_ = more && end;
-    }
-}
-
-bool MidiPlayer::MixInto(float* out, int frames)
-{
-    bool ended = false;
-    {
-        std::lock_guard lock(mutex_);
-        const bool playing = Sounds(mode_.load());
-        if (!loaded_ || !(playing || (atEnd_ && (ringing_ || !ready_.empty()))))
-            return false;
-        int mixed = 0;
-        while (mixed < frames && !ready_.empty()) {
-            Block& block = *ready_.front();
-            const int n = std::min(frames - mixed, kDeviceFrames - used_);
-            const float* from = block.samples.data() + static_cast<std::ptrdiff_t>(used_) * kDeviceChannels;
-            float* to = out + static_cast<std::ptrdiff_t>(mixed) * kDeviceChannels;
-            for (int i = 0; i < n * kDeviceChannels; ++i)
-                to[i] += from[i];
-            mixed += n;
-            used_ += n;
-            if (used_ < kDeviceFrames)
-                break;
-            used_ = 0;
-            tick_.store(block.tick);
-            if (block.end && playing) {
-                atEnd_ = true;
-                mode_.store(PlayerMode::Ready);
-                ended = true;
-            }
-            spare_.push_back(std::move(ready_.front()));
-            ready_.pop_front();
-            if (ended)
-                break;
-        }
-        renderedFrames_.fetch_add(static_cast<std::uint64_t>(mixed));
-    }
-    wake_.notify_one();
-    if (ended)
-        Notify();
-    // Music that is late still holds the output open: it is on its way.
-    return true;
-}
-
-void MidiPlayer::Notify()
-{
-    std::lock_guard lock(noticeMutex_);
-    if (!notice_)
-        return;
-    try {
-        notice_();
-    } catch (...) {
-        // Nothing on the audio thread can report it.
-    }
+    std::lock_guard lock(mutex_);
+    return failure_;
 }
 
 std::unique_ptr<MusicDevice> MakeMidiPlayer() { return std::make_unique<MidiPlayer>(); }

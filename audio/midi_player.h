@@ -1,7 +1,10 @@
 #pragma once
 
-#include "music_device.h"
+#include "block_ring.h"
+#include "doorbell.h"
 #include "midi_synth.h"
+#include "music_device.h"
+#include "player_state.h"
 #include "sound_source.h"
 
 #include <array>
@@ -10,22 +13,27 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace audio {
 
 // The MIDI player behind MakeMidiPlayer: a synthesiser from the music module,
-// mixed into the shared sound output. Requests come from the GUI thread. The
-// music is rendered on a thread of its own, a few blocks ahead, so the audio
-// thread only copies it: a slow piece leaves gaps in the music, never in the
-// cues, and no request waits for FluidSynth. At rest that thread sleeps and
-// the output pauses as after a cue. The same thread makes the synthesiser
-// (at Prepare or the first Open) and checks and loads each piece.
+// mixed into the shared sound output. Three threads meet here:
+// - the GUI thread makes requests (Open, Play, Pause, Stop, Close) and
+//   never waits for FluidSynth, except Open and Close for their own work;
+// - the render thread does everything with the synthesiser (set-up, check,
+//   load, positioning, rendering) and delivers the end notice;
+// - the audio thread copies rendered blocks into the output; it takes no
+//   lock, allocates nothing and never waits.
+// What was asked and what was heard is `state_` (player_state.h); blocks go
+// from the render thread to the audio thread through a fixed ring.
 class MidiPlayer final : public MusicDevice, private SoundSource {
 public:
-    MidiPlayer() = default;
+    MidiPlayer();
     ~MidiPlayer() override;
     MidiPlayer(const MidiPlayer&) = delete;
     MidiPlayer& operator=(const MidiPlayer&) = delete;
@@ -36,62 +44,115 @@ public:
     bool Play() override;
     bool Pause() override;
     bool Stop() override;
-    PlayerMode Mode() const override { return mode_.load(); }
+    PlayerMode Mode() const override { return state_.Load().mode; }
     void SetEndNotice(std::function<void()> notice) override;
 
     // The piece's position in MIDI ticks, as far as it has reached the output.
-    int Tick() const { return tick_.load(); }
+    int Tick() const { return state_.Load().heard; }
     // Frames of music mixed into the output since the last Open or Close;
     // safe to read from the end notice.
     std::uint64_t RenderedFrames() const { return renderedFrames_.load(); }
+    // Why the player closed by itself (the render thread ran out of memory);
+    // empty otherwise. Cleared by Open.
+    std::string Failure() const;
+
+    // For tests: the points where a test may hold a thread. All but Mixing
+    // run on the render thread with no lock held: Preparing as a Prepare
+    // starts, Following after it took a request and before it moves the
+    // synthesiser, Rendering inside a render, Rendered once the block is
+    // handed over, Prepared at the end of a Prepare (the last thing one left
+    // to finish alone does). Mixing runs on the audio thread at each
+    // callback. Set before the first Prepare or Open.
+    enum class Step { Preparing,
+                      Prepared,
+                      Following,
+                      Rendering,
+                      Rendered,
+                      Mixing };
+    void SetStepHook(std::function<void(Step)> hook) { stepHook_ = std::move(hook); }
 
 private:
     static constexpr int kAhead = 3;  // blocks rendered ahead of the output
 
     struct Block {
         std::array<float, kDeviceFrames * kDeviceChannels> samples{};
+        std::uint32_t serial = 0;  // the request it was rendered for
         int tick = 0;  // the position at its end
         bool end = false;  // the piece's last event is in it
     };
+    // A job left to finish alone when the player is destroyed: the job and
+    // the destructor each move it once, and whoever moves it first decides.
+    struct Abandon {
+        enum Phase { Idle,
+                     Running,
+                     Abandoned };
+        std::atomic<int> phase{Idle};
+        // The job's move: false when the player is gone already.
+        bool Finish()
+        {
+            int running = Running;
+            return phase.compare_exchange_strong(running, Idle) || running == Idle;
+        }
+    };
 
     bool MixInto(float* out, int frames) override;
-    std::uint64_t PostLocked(std::function<void()> job);
+    std::uint64_t PostLocked(std::function<bool()> job);
     void OpenSynth(const std::vector<unsigned char>& bytes);
     void StartRendering();
-    void ChangeLocked(PlayerMode mode);
-    void RenderLoop();
-    void Notify();
 
-    // Guards the fields below; never held while FluidSynth works, so the
-    // audio thread and the requests never wait for it.
+    // The render thread's loop and its steps; each returns whether it did
+    // something, and the thread sleeps only when none did.
+    void RenderLoop();
+    enum class Work { None,
+                      Done,
+                      Quit,
+                      Gone };
+    Work RunJob();
+    bool DeliverEnd();
+    bool FollowRequest();
+    void MoveTo(int tick);
+    bool RenderBlock();
+    int BlocksAhead();
+    void Fail(const char* what);
+
+    // Guards the fields below; never held while FluidSynth works.
     mutable std::mutex mutex_;
-    std::condition_variable wake_;  // for the render thread
-    std::condition_variable parked_;  // the render thread let go of the synthesiser
+    std::condition_variable parked_;  // a job ended or the render thread let go of the synthesiser
     std::unique_ptr<MidiSynth> synth_;  // made at Prepare or the first Open, kept for the font
-    std::deque<std::function<void()>> jobs_;  // for the render thread, in turn
+    std::deque<std::function<bool()>> jobs_;  // for the render thread; a job returns false when the player is gone
     std::uint64_t jobsPosted_ = 0;
     std::uint64_t jobsDone_ = 0;
     bool prepareAsked_ = false;
-    std::vector<unsigned char> piece_;  // the open file, for playing it again from the top
+    std::vector<unsigned char> piece_;  // the open file, for loading it again
     bool loaded_ = false;  // a piece is on synth_: the render thread may use it
     bool quit_ = false;
     bool busy_ = false;  // the render thread is inside synth_
-    std::uint64_t request_ = 0;  // bumped by each change of what is to sound
-    bool fromTop_ = false;  // the next Play starts the piece again
-    bool atEnd_ = false;  // the piece played to its end; its last notes may still ring
-    bool ringing_ = false;  // the render thread has more of the ring-out to give
-    bool dirty_ = false;  // the synthesiser has rendered since it was last set to tick_
-    int used_ = 0;  // frames of ready_.front() already mixed
-    std::deque<std::unique_ptr<Block>> ready_;  // rendered for request_, oldest first
-    std::vector<std::unique_ptr<Block>> spare_;
-    std::atomic<PlayerMode> mode_{PlayerMode::Closed};
-    std::atomic<int> tick_{0};
-    std::atomic<std::uint64_t> renderedFrames_{0};
-    std::thread renderer_;
+    std::string failure_;
 
+    SharedPlayState state_;
+    Doorbell bell_;  // wakes the render thread: requests, jobs, room in the ring, the end heard
+    BlockRing<Block, 2 * kAhead + 2> ring_;
+    std::atomic<bool> endHeard_{false};  // set by the audio thread, delivered by the render thread
+    std::atomic<std::uint32_t> ringingFor_{0};  // serial + 1 whose end still rings out; 0 none
+    std::atomic<std::uint64_t> renderedFrames_{0};
+
+    // The render thread's own: where the synthesiser stands.
+    std::uint32_t followed_ = 0;  // the serial it renders for
+    bool followedOnce_ = false;
+    bool wanted_ = false;  // blocks are wanted for followed_
+    bool moved_ = false;  // it rendered since it was put at a heard tick
+    bool endRendered_ = false;  // the piece's end is in a block since then
+    bool forceEnd_ = false;  // the heard tick is out of reach: the next block ends the piece there
+    int forcedTick_ = 0;
+
+    int used_ = 0;  // audio thread's own: frames of the front block already mixed
+
+    std::shared_ptr<Abandon> abandon_ = std::make_shared<Abandon>();
+    std::function<void(Step)> stepHook_;
+    std::thread renderer_;
     bool mixing_ = false;  // GUI thread only: added to the sound output
 
-    std::mutex noticeMutex_;
+    std::mutex noticeMutex_;  // the GUI thread's SetEndNotice against the render thread
     std::function<void()> notice_;
 };
 

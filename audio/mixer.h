@@ -2,24 +2,34 @@
 
 #include "sound_source.h"
 
-#include <vector>
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <mutex>
 
 namespace audio {
 
-// Sums its sources into one buffer. Not thread-safe by itself: the owner
-// changes the list only while the audio device is locked.
+// Sums its sources into one buffer. Render runs on the audio thread and
+// takes no lock and allocates nothing: the list is a fixed set of slots, so a
+// thread that adds or removes a source never holds anything the audio thread
+// waits for.
 class Mixer {
 public:
-    void Add(SoundSource* source);
+    static constexpr int kMaxSources = 4;
+
+    // False when every slot is taken.
+    bool Add(SoundSource* source);
+    // Returns once no Render still uses `source`.
     void Remove(SoundSource* source);
-    bool Empty() const { return sources_.empty(); }
 
     // Fills `out` (frames * kDeviceChannels floats) with the clipped sum of
     // all sources; returns whether any of them had something to play.
     bool Render(float* out, int frames);
 
 private:
-    std::vector<SoundSource*> sources_;
+    std::mutex changeMutex_;  // one Add or Remove at a time; never taken by Render
+    std::array<std::atomic<SoundSource*>, kMaxSources> sources_{};
+    std::atomic<std::uint64_t> renders_{0};  // odd while a Render runs
 };
 
 }  // namespace audio

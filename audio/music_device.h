@@ -40,8 +40,9 @@ public:
     virtual bool Pause() = 0;  // pauses while playing, resumes while paused
     virtual bool Stop() = 0;  // keeps the position
     virtual PlayerMode Mode() const = 0;
-    // Called once each time the piece has played to its end, on the audio
-    // thread: it must not block. Afterwards Mode() is Ready.
+    // Called once each time the piece has played to its end (afterwards
+    // Mode() is Ready), and when the player had to close by itself (then it
+    // is Closed), on a thread of the player's own: it must not block.
     virtual void SetEndNotice(std::function<void()> notice) = 0;
 };
 

@@ -99,24 +99,39 @@ void OutputLoader::PlayCue(const char* fileName)
     PlayOpenedCue(fileName ? std::fopen(fileName, "rb") : nullptr);
 }
 
+// The cue's fate is decided once, under the lock: forwarded to a ready
+// module, kept for one still loading, or dropped.
 void OutputLoader::PlayOpenedCue(std::FILE* opened)
 {
     CueFile file(opened);
-    if (SoundOutput* output = ReadyOutput()) {
+    const bool found = file != nullptr;
+    CueFile dropped;  // closed outside the lock
+    SoundOutput* output = nullptr;
+    bool queued = false;
+    {
+        std::lock_guard lock(mutex_);
+        switch (state_) {
+        case State::Ready:
+            output = output_;
+            break;
+        case State::NotStarted:
+        case State::Loading:
+            StartLoadingLocked();
+            dropped = pendingCue_.Offer(std::move(file), ++requests_);
+            queued = true;
+            break;
+        case State::Failed:
+            break;
+        case State::ShutDown:
+            return;
+        }
+    }
+    if (output) {
         output->PlayOpenedCue(file.release());
         return;
     }
-    const bool found = file != nullptr;
-    CueFile dropped;  // closed outside the lock
-    {
-        std::lock_guard lock(mutex_);
-        if (state_ == State::ShutDown)
-            return;
-        if (state_ == State::NotStarted || state_ == State::Loading) {
-            StartLoadingLocked();
-            dropped = pendingCue_.Offer(std::move(file), ++requests_);
-        }
-    }
+    if (queued && stepHook_)
+        stepHook_(Step::CueQueued);
     if (!found)
         Alert();
 }

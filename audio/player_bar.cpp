@@ -43,8 +43,12 @@ void PlayerBar::Release(std::optional<BarButton> under)
 
 void PlayerBar::EndNotice()
 {
-    if (device_ && device_->Mode() == PlayerMode::Ready)
+    if (!device_)
+        return;
+    if (device_->Mode() == PlayerMode::Ready)
         Enable(true, false, false);
+    else if (device_->Mode() == PlayerMode::Closed)
+        Enable(false, false, false);  // the device gave up by itself
 }
 
 void PlayerBar::MoveFocus(int step)

@@ -70,12 +70,13 @@ std::string PrepareStoreLocation(const StoreLocation& location)
     return location.filePath;
 }
 
-void CreateSharedStoreFile(const std::string& filePath)
+void CreateSharedStoreFile(const std::string& filePath, const std::function<void()>& created)
 {
     // Only a file made here and now is changed, through its own descriptor:
     // a file or link that is there already, whoever put it there, is left alone.
     const int fd = open(filePath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0664);
     if (fd < 0) return;
+    if (created) created();
     // The player's umask would take the group's write away; SQLite gives its
     // journal the mode of the store file, so this covers both.
     fchmod(fd, 0664);

@@ -1,6 +1,7 @@
 // Where the settings store file lives.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,5 +36,6 @@ std::string PrepareStoreLocation(const StoreLocation& location);
 
 // Creates the shared store file, empty and writable by the group (mode 664,
 // whatever the umask), when nothing of that name exists yet. Anything already
-// there, a link included, is left as it is.
-void CreateSharedStoreFile(const std::string& filePath);
+// there, a link included, is left as it is. `created`, for tests, runs
+// between the creation and the mode change.
+void CreateSharedStoreFile(const std::string& filePath, const std::function<void()>& created = {});

@@ -1,6 +1,7 @@
 // The program's side of the sound output: the module loaded on a thread of
 // its own, cues asked for while it loads, and no module at all.
 #include "output_loader.h"
+#include "step_gate.h"
 #include "wave_fixture.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,27 @@ TEST_F(LoaderTest, TheNewestCueAskedForWhileLoadingPlaysOnceReady)
         EXPECT_EQ(FakeLog().substr(before.size()), c.handedOver) << c.cues.back();
         EXPECT_EQ(alerts, c.alerts) << c.cues.back();
     }
+}
+
+// A cue whose thread has looked at the loader just as the module finishes
+// loading still reaches the module: its fate is decided in one look.
+TEST_F(LoaderTest, ACueAskedForAsTheModuleFinishesLoadingPlays)
+{
+    Gate gate;
+    const std::string before = FakeLog() == "(not loaded)" ? "" : FakeLog();
+    audio::OutputLoader loader(FAKE_SOUND_MODULE);
+    fixture::StepGate<audio::OutputLoader::Step> steps;
+    loader.SetStepHook(steps.Hook());
+    loader.StartLoading();
+    steps.HoldAt(audio::OutputLoader::Step::CueQueued);
+    auto cue = std::async(std::launch::async, [&] { loader.PlayCue("first.wav"); });
+    ASSERT_TRUE(steps.WaitUntilHeld(audio::OutputLoader::Step::CueQueued));
+    gate.Open();
+    ASSERT_TRUE(loader.WaitUntilLoaded(kPatience));
+    steps.ReleaseAll();
+    cue.wait();
+    EXPECT_EQ(loader.Status(), audio::OutputLoader::State::Ready);
+    EXPECT_EQ(FakeLog().substr(before.size()), "play first;");
 }
 
 TEST_F(LoaderTest, OnceReadyEverythingGoesStraightToTheModule)

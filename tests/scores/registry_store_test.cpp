@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -261,6 +262,25 @@ void ExpectUnusable(const std::string& path)
     } catch (const ERegistryException& e) {
         EXPECT_STREQ(e.what(), "Failed to set data for '0'");
     }
+}
+
+// Through a linked folder, as the store itself is reached: the tables are
+// made in the folder the link leads to, and the store uses them.
+TEST_F(RegistryStoreTest, TablesAreMadeThroughALinkedFolder)
+{
+    const std::string real = folder.File("real");
+    std::filesystem::create_directory(real);
+    std::filesystem::create_directory_symlink(real, folder.File("linked"));
+    const std::string linked = folder.File("linked") + "/registry.sqlite";
+    ASSERT_TRUE(CreateRegistryTables(linked));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(real + "/registry.sqlite")));
+    {
+        RegistryStore store(linked);
+        ASSERT_TRUE(store.OpenKey("SOFTWARE\\Marrowfield\\BRAMBLEROUTE\\"));
+        store.WriteString("0", "linked[25]");
+    }
+    RawStore raw(real + "/registry.sqlite");
+    EXPECT_EQ(raw.Values().size(), 1u);
 }
 
 TEST_F(RegistryStoreTest, AFolderInPlaceOfTheFileIsAStoreThatCannotBeOpened)

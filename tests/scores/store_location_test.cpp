@@ -167,6 +167,24 @@ TEST_F(SharedFolderTest, ANewStoreIsGroupWritableWhateverTheUmask)
     EXPECT_EQ(Listing(shared), std::vector<std::string>{"registry.sqlite"});
 }
 
+// The mode goes to the file made, through its descriptor, never to whatever
+// its name leads to by the time the mode is set.
+TEST_F(SharedFolderTest, TheModeGoesToTheFileMadeThoughItsNameBecameALink)
+{
+    const std::string target = folder.File("private");
+    std::ofstream(target) << "private";
+    ASSERT_EQ(chmod(target.c_str(), 0600), 0);
+    const std::string made = shared + "/made";
+    const mode_t before = umask(022);
+    CreateSharedStoreFile(store, [&] {
+        std::filesystem::rename(store, made);
+        std::filesystem::create_symlink(target, store);
+    });
+    umask(before);
+    EXPECT_EQ(ModeOf(target), 0600u);
+    EXPECT_EQ(ModeOf(made), 0664u);
+}
+
 TEST_F(SharedFolderTest, AnExistingStoreKeepsItsMode)
 {
     SaveHighScoresTo(store, TableOf("old", 30));

@@ -266,6 +266,20 @@ TEST_F(PlayerBarTest, LateEndNoticeChangesNothingUnlessTheDeviceStopped)
     EXPECT_EQ(Buttons(), (Enabled{false, false, false})) << "a closed device enables nothing";
 }
 
+// The player closes by itself when its own thread fails (out of memory):
+// its notice then leaves nothing to press.
+TEST_F(PlayerBarTest, ANoticeFromAPlayerThatClosedByItselfDisablesEveryButton)
+{
+    for (const Step last : {Step::Play, Step::Pause}) {
+        Run({Step::Open, Step::Play});
+        if (last == Step::Pause)
+            Click(BarButton::Pause);
+        device->mode = PlayerMode::Closed;
+        bar.EndNotice();
+        EXPECT_EQ(Buttons(), (Enabled{false, false, false}));
+    }
+}
+
 TEST_F(PlayerBarTest, KeyboardMovesAmongTheButtonsAndPressesOnlyEnabledOnes)
 {
     EXPECT_EQ(bar.Focused(), BarButton::Play);
