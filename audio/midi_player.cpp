@@ -5,8 +5,11 @@
 #include "play_cue.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <system_error>
 #include <utility>
 
@@ -15,6 +18,20 @@ namespace audio {
 namespace {
 
 constexpr const char* kUnknownError = "Unknown error code";
+constexpr const char* kCheckTooSlow = "The MIDI file could not be checked within 2 seconds";
+constexpr const char* kRunAway = "The music was stopped: the synthesiser put out samples that are infinite or far beyond full scale";
+// How long the window waits for the check of a file, once the synthesiser is there.
+constexpr auto kCheckLimit = std::chrono::seconds(2);
+
+// Music sums to about full scale at the most; a sample 36 dB above it (or
+// not a number, or infinite, which nothing later undoes) comes from a
+// synthesiser that has run away and would only get louder.
+constexpr float kLoudest = 64.0f;
+
+bool AllSane(const float* samples, std::size_t count)
+{
+    return std::all_of(samples, samples + count, [](float v) { return std::fabs(v) <= kLoudest; });
+}
 
 bool Sounds(PlayerMode mode) { return mode == PlayerMode::Playing || mode == PlayerMode::Resumed; }
 
@@ -76,7 +93,7 @@ std::uint64_t MidiPlayer::PostLocked(std::function<void()> job)
 void MidiPlayer::Open(const std::string& fileName)
 {
     Close();
-    const std::vector<unsigned char> bytes = ReadPiece(fileName);
+    std::vector<unsigned char> bytes = ReadPiece(fileName);
     if (!OutputAvailable())
         throw EMCIDeviceError("No sound output for the music: no sound device could be opened");
     try {
@@ -84,37 +101,58 @@ void MidiPlayer::Open(const std::string& fileName)
     } catch (const std::system_error&) {
         throw EMCIDeviceError("No thread could be started for the music");
     }
-    std::exception_ptr failed;
+    auto job = std::make_shared<OpenJob>();
+    job->bytes = std::move(bytes);
     std::unique_lock lock(mutex_);
-    const std::uint64_t ticket = PostLocked([&] {
+    const std::uint64_t ticket = PostLocked([this, job] {
         try {
-            OpenSynth(bytes);
+            OpenSynth(*job);
         } catch (...) {
-            failed = std::current_exception();
+            job->failed = std::current_exception();
         }
     });
-    parked_.wait(lock, [&] { return jobsDone_ >= ticket; });
+    // Making the synthesiser (the font) takes what it takes; the check of the
+    // file itself may not hold the window.
+    const auto done = [&] { return jobsDone_ >= ticket; };
+    parked_.wait(lock, [&] { return job->checking || done(); });
+    if (!parked_.wait_for(lock, kCheckLimit, done)) {
+        job->abandoned = true;
+        throw EMCIDeviceError(kCheckTooSlow);
+    }
     lock.unlock();
-    if (failed)
-        std::rethrow_exception(failed);
+    if (job->failed)
+        std::rethrow_exception(job->failed);
     AddSource(this);
     mixing_ = true;
 }
 
 // On the render thread, as a job: nothing is open, so nothing else uses synth_.
-void MidiPlayer::OpenSynth(const std::vector<unsigned char>& bytes)
+void MidiPlayer::OpenSynth(OpenJob& job)
 {
     if (!synth_) {
         std::unique_ptr<MidiSynth> made = MakeMidiSynth();
         std::lock_guard lock(mutex_);
         synth_ = std::move(made);
     }
+    {
+        std::lock_guard lock(mutex_);
+        job.checking = true;
+    }
+    parked_.notify_all();
+    if (checkHook_)
+        checkHook_();
+    const std::vector<unsigned char>& bytes = job.bytes;
     std::string why;
     if (!synth_->Check(bytes.data(), bytes.size(), why))
         throw EMCIDeviceError(why.empty() ? kUnknownError : why);
     if (!synth_->Load(bytes.data(), bytes.size()))
         throw EMCIDeviceError(kUnknownError);
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    if (job.abandoned) {
+        lock.unlock();
+        synth_->Unload();
+        return;
+    }
     piece_ = bytes;
     loaded_ = true;
     dirty_ = false;
@@ -146,6 +184,7 @@ void MidiPlayer::Close()
     if (synth_)
         synth_->Unload();
     piece_.clear();
+    failure_.clear();
     atEnd_ = false;
     fromTop_ = false;
     tick_.store(0);
@@ -216,6 +255,22 @@ bool MidiPlayer::Stop()
     return true;
 }
 
+std::string MidiPlayer::Failure() const
+{
+    std::lock_guard lock(mutex_);
+    return failure_;
+}
+
+// The piece cannot go on: it is closed where it is, and the bar hears of it
+// through the end notice.
+void MidiPlayer::FailLocked(const char* why)
+{
+    failure_ = why;
+    loaded_ = false;
+    atEnd_ = false;
+    ChangeLocked(PlayerMode::Closed);
+}
+
 void MidiPlayer::SetEndNotice(std::function<void()> notice)
 {
     std::lock_guard lock(noticeMutex_);
@@ -280,6 +335,9 @@ void MidiPlayer::RenderLoop()
         busy_ = true;
         lock.unlock();
         synth->Render(block->samples.data(), kDeviceFrames);
+        const bool sane = AllSane(block->samples.data(), block->samples.size());
+        if (!sane)
+            block->samples.fill(0.0f);
         block->tick = synth->Tick();
         const bool end = synth->AtEnd();
         const bool more = !end || synth->RingingOut();
@@ -287,6 +345,14 @@ void MidiPlayer::RenderLoop()
         busy_ = false;
         parked_.notify_all();
         dirty_ = true;
+        if (!sane && done == request_) {
+            spare_.push_back(std::move(block));
+            FailLocked(kRunAway);
+            lock.unlock();
+            Notify();
+            lock.lock();
+            continue;
+        }
         block->end = end && !endSeen;
         endSeen = endSeen || end;
         if (done != request_) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "music_device.h"
 #include "midi_synth.h"
+#include "music_device.h"
 #include "sound_source.h"
 
 #include <array>
@@ -9,8 +9,10 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -44,6 +46,12 @@ public:
     // Frames of music mixed into the output since the last Open or Close;
     // safe to read from the end notice.
     std::uint64_t RenderedFrames() const { return renderedFrames_.load(); }
+    // Why the piece was stopped and closed while it played ("" if it was not);
+    // the end notice is sent then. Cleared by Open and Close.
+    std::string Failure() const;
+    // For tests: runs on the render thread as the check of each opened file
+    // begins, so a test can hold it there.
+    void SetCheckHook(std::function<void()> hook) { checkHook_ = std::move(hook); }
 
 private:
     static constexpr int kAhead = 3;  // blocks rendered ahead of the output
@@ -54,9 +62,19 @@ private:
         bool end = false;  // the piece's last event is in it
     };
 
+    // An Open's work on the render thread, which may finish it after the Open
+    // gave up waiting. Guarded by mutex_.
+    struct OpenJob {
+        std::vector<unsigned char> bytes;
+        std::exception_ptr failed;
+        bool checking = false;  // the synthesiser is there and the check began
+        bool abandoned = false;  // the Open gave up: nothing of it is kept
+    };
+
     bool MixInto(float* out, int frames) override;
     std::uint64_t PostLocked(std::function<void()> job);
-    void OpenSynth(const std::vector<unsigned char>& bytes);
+    void OpenSynth(OpenJob& job);
+    void FailLocked(const char* why);
     void StartRendering();
     void ChangeLocked(PlayerMode mode);
     void RenderLoop();
@@ -87,6 +105,8 @@ private:
     std::atomic<PlayerMode> mode_{PlayerMode::Closed};
     std::atomic<int> tick_{0};
     std::atomic<std::uint64_t> renderedFrames_{0};
+    std::string failure_;
+    std::function<void()> checkHook_;  // set before an Open; read by the render thread
     std::thread renderer_;
 
     bool mixing_ = false;  // GUI thread only: added to the sound output

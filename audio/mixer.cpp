@@ -1,6 +1,7 @@
 #include "mixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace audio {
 
@@ -22,8 +23,10 @@ bool Mixer::Render(float* out, int frames)
     bool sounding = false;
     for (SoundSource* source : sources_)
         sounding = source->MixInto(out, frames) || sounding;
+    // A sample that is not a number, or infinite, would come out at full
+    // scale (or as noise from the driver): it is silence instead.
     for (int i = 0; i < count; ++i)
-        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+        out[i] = std::isfinite(out[i]) ? std::clamp(out[i], -1.0f, 1.0f) : 0.0f;
     return sounding;
 }
 

@@ -11,25 +11,53 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
+#include <thread>
 
 namespace {
 
 using audio::PlayerMode;
 using fixture::MusicTest;
 
-// The text of the error that Open raised, or "" when it opened.
+// The text of the error that Open raised, or "" when it opened. An Open that
+// does not return in ten seconds (a file the reader loops on) ends the test
+// program with a failure.
 std::string OpenError(audio::MidiPlayer& player, const std::string& path)
 {
-    try {
-        player.Open(path);
-    } catch (const audio::EMCIDeviceError& error) {
-        return error.what();
+    std::promise<std::string> text;
+    std::future<std::string> result = text.get_future();
+    std::thread opening([&] {
+        try {
+            player.Open(path);
+            text.set_value("");
+        } catch (const audio::EMCIDeviceError& error) {
+            text.set_value(error.what());
+        }
+    });
+    if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        std::fprintf(stderr, "Open(%s) did not return within 10 s\n", path.c_str());
+        std::_Exit(1);
     }
-    return "";
+    opening.join();
+    return result.get();
 }
+
+// A valid piece padded with zeros to `size` bytes; its reader stops before them.
+std::string PaddedTo(std::size_t size)
+{
+    std::string bytes = fixture::NotesPiece(2).bytes;
+    bytes.resize(size, '\0');
+    return bytes;
+}
+
+constexpr std::int64_t kTickLimit = std::int64_t{1} << 31;
+constexpr const char* kNeverEnds = "The piece never ends: its position would run past 2147483647 ticks";
 
 struct BrokenFile {
     enum Kind { Written,
@@ -77,15 +105,57 @@ TEST_P(BrokenFiles, FailOpenWithTheSynthesiserTextAndLeaveThePlayerClosed)
 
 INSTANTIATE_TEST_SUITE_P(Midi, BrokenFiles,
                          ::testing::Values(BrokenFile{"BadHeader", fixture::BadHeader(), "Doesn't look like a MIDI file: invalid MThd header"},
-                                           BrokenFile{"CutInsideTrack", fixture::CutInsideTrack(), "Unexpected end of file"},
+                                           BrokenFile{"CutInsideTrack", fixture::CutInsideTrack(), "The MIDI file is damaged: a chunk runs past the end of the file"},
                                            BrokenFile{"Empty", "", "Unknown error code"},
                                            BrokenFile{"ZeroTempoAtStart", fixture::ZeroTempoAtStart(), "The piece never advances: it sets a tempo of 0"},
                                            BrokenFile{"ZeroTempoLater", fixture::ZeroTempoLater(), "The piece never advances: it sets a tempo of 0"},
                                            BrokenFile{"TextFile", fixture::TextFile(), "Doesn't look like a MIDI file: invalid MThd header"},
+                                           BrokenFile{"NegativeChunkLength", fixture::NegativeChunkLength(), "The MIDI file is damaged: a chunk gives a negative length"},
+                                           BrokenFile{"UnknownChunkPastTheEnd", fixture::UnknownChunkPastTheEnd(), "The MIDI file is damaged: a chunk runs past the end of the file"},
+                                           BrokenFile{"UnknownChunkBeforeTheTrack", fixture::UnknownChunkBeforeTheTrack(), "The MIDI file has a chunk of an unknown kind where a track should be"},
+                                           BrokenFile{"Tracks128", fixture::ManyTracks(128), "The piece has more than 127 tracks, more than the player can take"},
+                                           BrokenFile{"Tracks255", fixture::ManyTracks(255), "The piece has more than 127 tracks, more than the player can take"},
+                                           BrokenFile{"TicksReach2To31", fixture::TicksInAll(kTickLimit), kNeverEnds},
+                                           BrokenFile{"TickOverflowsOnTheWay", fixture::NearlyEndlessTicks(), kNeverEnds},
+                                           BrokenFile{"ZeroDivision", fixture::ZeroDivision(), "The piece never advances: its header gives 0 ticks a quarter note"},
+                                           BrokenFile{"Over16MB", PaddedTo((16u << 20) + 1), "The MIDI file is too big: more than 16 MB"},
                                            BrokenFile{"Missing", "", "Couldn't open the MIDI file", BrokenFile::Missing},
                                            BrokenFile{"Folder", "", "Couldn't open the MIDI file", BrokenFile::Folder},
                                            BrokenFile{"NamedPipe", "", "Couldn't open the MIDI file", BrokenFile::Fifo}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Just inside each limit, a piece opens; the short ones play to their end.
+TEST_F(MusicTest, PiecesJustInsideTheLimitsOpenAndEnd)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool playsToItsEnd;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"127 tracks", fixture::ManyTracks(127), true},
+        {"16 MB", PaddedTo(16u << 20), true},
+        {"ticks well short of 2^31", fixture::TicksInAll(kTickLimit - 10'000), false},
+    };
+    // clang-format on
+    std::atomic<int> ends{0};
+    player.SetEndNotice([&] { ++ends; });
+    for (const Case& c : cases) {
+        EXPECT_EQ(OpenError(player, Write("piece.mid", c.bytes)), "") << c.name;
+        EXPECT_EQ(player.Mode(), PlayerMode::Ready) << c.name;
+        if (!c.playsToItsEnd)
+            continue;
+        const int before = ends.load();
+        ASSERT_TRUE(player.Play()) << c.name;
+        // Each lasts a second at the most.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (ends.load() == before && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EXPECT_EQ(ends.load(), before + 1) << c.name;
+        EXPECT_EQ(player.Mode(), PlayerMode::Ready) << c.name;
+    }
+}
 
 TEST_F(MusicTest, NothingOfTheSynthesiserIsLoadedBeforeTheFirstOpen)
 {
@@ -158,7 +228,7 @@ TEST_F(MusicTest, NothingIsPrintedOnTheTerminal)
 {
     ASSERT_TRUE(audio::OutputAvailable());  // SDL's disk driver announces itself
     const std::string font = Write("font.sf2", BrokenFont());
-    const std::string cut = Write("cut.mid", fixture::CutInsideTrack());
+    const std::string bad = Write("bad.mid", fixture::BadHeader());
     const std::string good = Write("good.mid", fixture::NotesPiece(2).bytes);
     std::fflush(stderr);
     const int saved = dup(2);
@@ -168,7 +238,7 @@ TEST_F(MusicTest, NothingIsPrintedOnTheTerminal)
     setenv("BRAMBLEROUTE_SOUNDFONT", font.c_str(), 1);
     const std::string fontError = OpenError(player, good);
     unsetenv("BRAMBLEROUTE_SOUNDFONT");
-    const std::string cutError = OpenError(player, cut);
+    const std::string badError = OpenError(player, bad);
     player.Open(good);
     player.Play();
     const bool played = WaitForFrames(2 * fixture::kFramesPerSecond);
@@ -178,7 +248,7 @@ TEST_F(MusicTest, NothingIsPrintedOnTheTerminal)
     close(saved);
     close(into);
     EXPECT_EQ(fontError, "The sound font " + font + " could not be loaded: SoundFont file size mismatch");
-    EXPECT_EQ(cutError, "Unexpected end of file");
+    EXPECT_EQ(badError, "Doesn't look like a MIDI file: invalid MThd header");
     EXPECT_TRUE(played);
     EXPECT_EQ(std::filesystem::file_size(dir.File("stderr.txt")), 0u);
 }
