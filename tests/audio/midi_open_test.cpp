@@ -99,7 +99,7 @@ TEST_P(BrokenFiles, FailOpenWithTheSynthesiserTextAndLeaveThePlayerClosed)
     EXPECT_EQ(player.RenderedFrames(), 0u);
 
     // A good file opens again afterwards.
-    player.Open(dir.File("good.mid"));
+    EXPECT_EQ(OpenError(player, dir.File("good.mid")), "");
     EXPECT_EQ(player.Mode(), PlayerMode::Ready);
 }
 
