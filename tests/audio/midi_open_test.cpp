@@ -17,36 +17,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <future>
 #include <thread>
 
 namespace {
 
 using audio::PlayerMode;
 using fixture::MusicTest;
-
-// The text of the error that Open raised, or "" when it opened. An Open that
-// does not return in ten seconds (a file the reader loops on) ends the test
-// program with a failure.
-std::string OpenError(audio::MidiPlayer& player, const std::string& path)
-{
-    std::promise<std::string> text;
-    std::future<std::string> result = text.get_future();
-    std::thread opening([&] {
-        try {
-            player.Open(path);
-            text.set_value("");
-        } catch (const audio::EMCIDeviceError& error) {
-            text.set_value(error.what());
-        }
-    });
-    if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-        std::fprintf(stderr, "Open(%s) did not return within 10 s\n", path.c_str());
-        std::_Exit(1);
-    }
-    opening.join();
-    return result.get();
-}
 
 // A valid piece padded with zeros to `size` bytes; its reader stops before them.
 std::string PaddedTo(std::size_t size)
@@ -90,7 +66,7 @@ TEST_P(BrokenFiles, FailOpenWithTheSynthesiserTextAndLeaveThePlayerClosed)
     } else if (broken.kind == BrokenFile::Fifo) {
         ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << "a named pipe cannot be made here";
     }
-    EXPECT_EQ(OpenError(player, path), broken.text);
+    EXPECT_EQ(OpenError(path), broken.text);
     EXPECT_EQ(player.Mode(), PlayerMode::Closed);
     EXPECT_FALSE(player.Play());
     EXPECT_FALSE(player.Pause());
@@ -99,7 +75,7 @@ TEST_P(BrokenFiles, FailOpenWithTheSynthesiserTextAndLeaveThePlayerClosed)
     EXPECT_EQ(player.RenderedFrames(), 0u);
 
     // A good file opens again afterwards.
-    EXPECT_EQ(OpenError(player, dir.File("good.mid")), "");
+    EXPECT_EQ(OpenError(dir.File("good.mid")), "");
     EXPECT_EQ(player.Mode(), PlayerMode::Ready);
 }
 
@@ -142,7 +118,7 @@ TEST_F(MusicTest, PiecesJustInsideTheLimitsOpenAndEnd)
     std::atomic<int> ends{0};
     player.SetEndNotice([&] { ++ends; });
     for (const Case& c : cases) {
-        EXPECT_EQ(OpenError(player, Write("piece.mid", c.bytes)), "") << c.name;
+        EXPECT_EQ(OpenError(Write("piece.mid", c.bytes)), "") << c.name;
         EXPECT_EQ(player.Mode(), PlayerMode::Ready) << c.name;
         if (!c.playsToItsEnd)
             continue;
@@ -177,7 +153,7 @@ TEST_F(MusicTest, NothingOfTheSynthesiserIsLoadedBeforeTheFirstOpen)
 TEST_F(MusicTest, AMissingSoundFontFailsOpenNamingThePackage)
 {
     setenv("BRAMBLEROUTE_SOUNDFONT", dir.File("none.sf2").c_str(), 1);
-    const std::string text = OpenError(player, Write("piece.mid", fixture::NotesPiece(2).bytes));
+    const std::string text = OpenError(Write("piece.mid", fixture::NotesPiece(2).bytes));
     EXPECT_NE(text.find("timgm6mb-soundfont"), std::string::npos) << text;
     EXPECT_NE(text.find(dir.File("none.sf2")), std::string::npos) << text;
     EXPECT_EQ(player.Mode(), PlayerMode::Closed);
@@ -189,10 +165,10 @@ TEST_F(MusicTest, PrepareMakesTheFirstOpenReadyAndItsFailuresShowAtOpen)
 {
     setenv("BRAMBLEROUTE_SOUNDFONT", dir.File("none.sf2").c_str(), 1);
     const std::string piece = Write("piece.mid", fixture::NotesPiece(2).bytes);
-    const std::string unprepared = OpenError(player, piece);
+    const std::string unprepared = OpenError(piece);
     player.Prepare();
     EXPECT_EQ(player.Mode(), PlayerMode::Closed);
-    EXPECT_EQ(OpenError(player, piece), unprepared);
+    EXPECT_EQ(OpenError(piece), unprepared);
     EXPECT_NE(unprepared.find("timgm6mb-soundfont"), std::string::npos) << unprepared;
     EXPECT_EQ(player.Mode(), PlayerMode::Closed);
 
@@ -208,7 +184,7 @@ TEST_F(MusicTest, PrepareMakesTheFirstOpenReadyAndItsFailuresShowAtOpen)
 TEST_F(MusicTest, AFontFileThatIsNoSoundFontFailsOpenNamingIt)
 {
     setenv("BRAMBLEROUTE_SOUNDFONT", Write("font.sf2", fixture::TextFile()).c_str(), 1);
-    const std::string text = OpenError(player, Write("piece.mid", fixture::NotesPiece(2).bytes));
+    const std::string text = OpenError(Write("piece.mid", fixture::NotesPiece(2).bytes));
     EXPECT_EQ(text, "The sound font " + dir.File("font.sf2") + " could not be loaded: it is not a SoundFont 2 file");
     EXPECT_EQ(player.Mode(), PlayerMode::Closed);
     // Once a usable font is named, the next Open loads it.
@@ -236,9 +212,9 @@ TEST_F(MusicTest, NothingIsPrintedOnTheTerminal)
     dup2(into, 2);
 
     setenv("BRAMBLEROUTE_SOUNDFONT", font.c_str(), 1);
-    const std::string fontError = OpenError(player, good);
+    const std::string fontError = OpenError(good);
     unsetenv("BRAMBLEROUTE_SOUNDFONT");
-    const std::string badError = OpenError(player, bad);
+    const std::string badError = OpenError(bad);
     player.Open(good);
     player.Play();
     const bool played = WaitForFrames(2 * fixture::kFramesPerSecond);
@@ -256,7 +232,7 @@ TEST_F(MusicTest, NothingIsPrintedOnTheTerminal)
 TEST_F(MusicTest, NoSoundDeviceFailsOpen)
 {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    const std::string text = OpenError(player, Write("piece.mid", fixture::NotesPiece(2).bytes));
+    const std::string text = OpenError(Write("piece.mid", fixture::NotesPiece(2).bytes));
     EXPECT_NE(text.find("No sound output"), std::string::npos) << text;
     EXPECT_EQ(player.Mode(), PlayerMode::Closed);
 }
@@ -264,7 +240,7 @@ TEST_F(MusicTest, NoSoundDeviceFailsOpen)
 TEST_F(MusicTest, AModuleThatCannotBeFoundFailsOpenNamingIt)
 {
     audio::SetMidiModulePath(dir.File("brambleroute_midi.so"));
-    const std::string text = OpenError(player, Write("piece.mid", fixture::NotesPiece(2).bytes));
+    const std::string text = OpenError(Write("piece.mid", fixture::NotesPiece(2).bytes));
     EXPECT_NE(text.find("music module"), std::string::npos) << text;
     EXPECT_NE(text.find(dir.File("brambleroute_midi.so")), std::string::npos) << text;
     EXPECT_EQ(player.Mode(), PlayerMode::Closed);

@@ -7,10 +7,10 @@
 #include "play_cue.h"
 
 #include <atomic>
-#include <cstring>
-#include <new>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <new>
 #include <thread>
 
 namespace {
