@@ -7,10 +7,10 @@
 #include "play_cue.h"
 
 #include <atomic>
-#include <cmath>
 #include <cstring>
-#include <filesystem>
 #include <new>
+#include <cmath>
+#include <filesystem>
 #include <thread>
 
 namespace {

@@ -5,9 +5,9 @@
 // "beside" looks for the music module next to the probe itself, as the game
 // does, and plays as "destroyed" does.
 
+#include "midi_player.h"
 #include "midi_fixture.h"
 #include "midi_loader.h"
-#include "midi_player.h"
 #include "wave_fixture.h"
 
 #include <chrono>
