@@ -4,18 +4,19 @@
 
 #include "music_support.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <thread>
 
 namespace {
 
 using audio::PlayerMode;
 using fixture::MusicTest;
-using fixture::NextSound;
 
 constexpr const char* kRunAway = "The music was stopped: the synthesiser put out samples that are infinite or far beyond full scale";
 
@@ -60,15 +61,13 @@ TEST_F(MusicTest, OpenGivesUpOnACheckThatDoesNotEnd)
     EXPECT_TRUE(WaitForFrames(4096));
 }
 
-// Where `music` (rendered alone) lies in `capture`, or capture.size().
-std::size_t Find(const std::vector<float>& capture, const std::vector<float>& music)
+// The samples that are not silence, in order: a late block leaves a gap of
+// silence in the output but changes no sample.
+std::vector<float> Sounding(const std::vector<float>& samples)
 {
-    const std::size_t lead = NextSound(music, 0);
-    for (std::size_t at = NextSound(capture, 0); at < capture.size(); at = NextSound(capture, at + 1)) {
-        if (at >= lead && fixture::MatchLength(capture, at - lead, music) == music.size())
-            return at - lead;
-    }
-    return capture.size();
+    std::vector<float> out;
+    std::copy_if(samples.begin(), samples.end(), std::back_inserter(out), [](float v) { return v != 0.0f; });
+    return out;
 }
 
 TEST_F(MusicTest, ARunAwayPieceIsStoppedWithItsTextAndTheNextPieceSoundsAsAlone)
@@ -100,7 +99,11 @@ TEST_F(MusicTest, ARunAwayPieceIsStoppedWithItsTextAndTheNextPieceSoundsAsAlone)
     // What the runaway put out before it was caught: a blink, not a second.
     EXPECT_LT(fullScale, 2u * audio::kDeviceFrames);
     // The next piece, sample by sample, as a fresh synthesiser plays it.
-    EXPECT_LT(Find(capture, fixture::RenderAlone(next, rendered)), capture.size()) << "the next piece did not sound as it does alone";
+    const auto heard = Sounding(capture);
+    const auto alone = Sounding(fixture::RenderAlone(next, rendered));
+    ASSERT_GE(heard.size(), alone.size());
+    EXPECT_TRUE(std::equal(alone.begin(), alone.end(), heard.end() - static_cast<std::ptrdiff_t>(alone.size())))
+        << "the next piece did not sound as it does alone";
 }
 
 }  // namespace
