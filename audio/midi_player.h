@@ -48,7 +48,7 @@ public:
     std::uint64_t RenderedFrames() const { return renderedFrames_.load(); }
     // Why the piece was stopped and closed while it played ("" if it was not);
     // the end notice is sent then. Cleared by Open and Close.
-    std::string Failure() const;
+    std::string Failure() const override;
     // For tests: runs on the render thread as the check of each opened file
     // begins, so a test can hold it there.
     void SetCheckHook(std::function<void()> hook) { checkHook_ = std::move(hook); }

@@ -41,8 +41,11 @@ public:
     virtual bool Stop() = 0;  // keeps the position
     virtual PlayerMode Mode() const = 0;
     // Called once each time the piece has played to its end, on the audio
-    // thread: it must not block. Afterwards Mode() is Ready.
+    // thread: it must not block. Afterwards Mode() is Ready, or Closed when
+    // the piece was stopped for good, with Failure() saying why.
     virtual void SetEndNotice(std::function<void()> notice) = 0;
+    // Why the open piece was stopped and closed while it played; "" if not.
+    virtual std::string Failure() const { return {}; }
 };
 
 // The MIDI player on the game's sound output. Its synthesiser lives in a

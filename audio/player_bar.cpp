@@ -43,8 +43,16 @@ void PlayerBar::Release(std::optional<BarButton> under)
 
 void PlayerBar::EndNotice()
 {
-    if (device_ && device_->Mode() == PlayerMode::Ready)
+    if (!device_)
+        return;
+    if (device_->Mode() == PlayerMode::Ready)
         Enable(true, false, false);
+    if (device_->Mode() != PlayerMode::Closed)
+        return;
+    Enable(false, false, false);
+    const std::string failure = device_->Failure();
+    if (!failure.empty())
+        throw EMCIDeviceError(failure);
 }
 
 void PlayerBar::MoveFocus(int step)
