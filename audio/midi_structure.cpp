@@ -137,7 +137,8 @@ std::optional<std::string> Walk::Track(std::int64_t& ticks)
     if (size_ - pos_ < 8)
         return kPastTheEnd;
     const unsigned char* header = bytes_ + pos_;
-    for (int i = 0; i < 4; ++i)
+    // FluidSynth looks at the kind only up to a zero byte, as at a C string.
+    for (int i = 0; i < 4 && header[i] != 0; ++i)
         if (header[i] & 0x80)
             return std::nullopt;  // refused by FluidSynth as a non-ASCII chunk
     const std::uint32_t length = Be32(header + 4);

@@ -174,7 +174,7 @@ std::string ZeroTempoLater() { return MidiFile({{Tempo(0, kQuickTempo), Tempo(2 
 
 namespace fixture {
 
-std::string NegativeChunkLength() { return HeaderThenChunk("JUNK", 0xfffffffc, ""); }
+std::string NegativeChunkLength(const std::string& kind) { return HeaderThenChunk(kind.substr(0, 4), 0xfffffffc, ""); }
 
 std::string UnknownChunkPastTheEnd() { return HeaderThenChunk("JUNK", 1000, "only a few bytes"); }
 

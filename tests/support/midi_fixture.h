@@ -52,9 +52,10 @@ std::string TextFile();
 std::string ZeroTempoAtStart();
 std::string ZeroTempoLater();
 
-// Files that once broke the player. A header, then a chunk of an unknown kind
-// whose length field reads -4 (22 bytes in all).
-std::string NegativeChunkLength();
+// Files that once broke the player. A header, then a chunk of kind `kind`
+// whose length field reads -4 (22 bytes in all). FluidSynth reads the kind
+// up to its first zero byte: "\0" and anything after it is a kind it skips.
+std::string NegativeChunkLength(const std::string& kind = "JUNK");
 // A header, then a chunk of an unknown kind that claims more than is left.
 std::string UnknownChunkPastTheEnd();
 // A valid file whose only track is preceded by a chunk of an unknown kind.
