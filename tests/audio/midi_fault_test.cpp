@@ -106,4 +106,24 @@ TEST_F(MusicTest, ARunAwayPieceIsStoppedWithItsTextAndTheNextPieceSoundsAsAlone)
         << "the next piece did not sound as it does alone";
 }
 
+// Bent and tuned far up, a note sounds as with the widest bend and coarse
+// tune a General MIDI player takes, two octaves each, sample for sample.
+TEST_F(MusicTest, BendRangeAndCoarseTuneAreHeldToTwoOctaves)
+{
+    constexpr std::uint64_t kFrames = 8192;
+    const auto widest = fixture::RenderAlone(fixture::BentNote(24, 24), kFrames);
+    ASSERT_EQ(widest.size(), 2 * kFrames);
+    double energy = 0.0;
+    for (float v : widest)
+        energy += v * v;
+    ASSERT_GT(energy, 1e-3) << "the note is not heard";
+    struct Case {
+        int bendRange, coarseTune;
+        bool asWidest;
+    };
+    for (const Case c : {Case{127, 63, true}, Case{25, 24, true}, Case{24, 40, true}, Case{23, 24, false}, Case{24, 23, false}})
+        EXPECT_EQ(fixture::RenderAlone(fixture::BentNote(c.bendRange, c.coarseTune), kFrames) == widest, c.asWidest)
+            << "bend range " << c.bendRange << ", coarse tune " << c.coarseTune;
+}
+
 }  // namespace

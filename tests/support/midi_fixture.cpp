@@ -219,6 +219,21 @@ std::string InfiniteSamples()
     return MidiFile({{Tempo(0, kQuickTempo)}, track});
 }
 
+std::string BentNote(int bendRange, int coarseTune)
+{
+    // clang-format off
+    const std::vector<MidiEvent> track{
+        {0, Bytes({0xc0, 19})},
+        {0, Controller(0, 101, 0)}, {0, Controller(0, 100, 0)}, {0, Controller(0, 6, bendRange)},
+        {0, Controller(0, 101, 0)}, {0, Controller(0, 100, 2)}, {0, Controller(0, 6, 64 + coarseTune)},
+        {0, Bytes({0xe0, 127, 127})},
+        {0, Bytes({0x90, 48, 100})},
+        {2 * kDivision, Bytes({0x80, 48, 64})},
+    };
+    // clang-format on
+    return MidiFile({{Tempo(0, kQuickTempo)}, track});
+}
+
 std::string CostlyPiece(int seconds)
 {
     std::vector<MidiEvent> track;

@@ -73,6 +73,10 @@ std::string ZeroDivision();
 // resonance, the modulation LFO's depth to the filter cutoff and its rate
 // pushed to the top through SoundFont NRPNs, then a held note.
 std::string InfiniteSamples();
+// One organ note for a second with the wheel fully up, after the channel's
+// pitch-bend range (RPN 0, in semitones) and coarse tune (RPN 2, semitones
+// from -64 to 63) were set.
+std::string BentNote(int bendRange, int coarseTune);
 // A piece dear to render: the pitch-bend range and coarse tune at their
 // highest on all 16 channels, the wheel up, 16 notes held on each: 256 voices
 // far above their samples, for `seconds` seconds.
