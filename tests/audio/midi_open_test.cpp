@@ -79,27 +79,35 @@ TEST_P(BrokenFiles, FailOpenWithTheSynthesiserTextAndLeaveThePlayerClosed)
     EXPECT_EQ(player.Mode(), PlayerMode::Ready);
 }
 
-INSTANTIATE_TEST_SUITE_P(Midi, BrokenFiles,
-                         ::testing::Values(BrokenFile{"BadHeader", fixture::BadHeader(), "Doesn't look like a MIDI file: invalid MThd header"},
-                                           BrokenFile{"CutInsideTrack", fixture::CutInsideTrack(), "The MIDI file is damaged: a chunk runs past the end of the file"},
-                                           BrokenFile{"Empty", "", "Unknown error code"},
-                                           BrokenFile{"ZeroTempoAtStart", fixture::ZeroTempoAtStart(), "The piece never advances: it sets a tempo of 0"},
-                                           BrokenFile{"ZeroTempoLater", fixture::ZeroTempoLater(), "The piece never advances: it sets a tempo of 0"},
-                                           BrokenFile{"TextFile", fixture::TextFile(), "Doesn't look like a MIDI file: invalid MThd header"},
-                                           BrokenFile{"NegativeChunkLength", fixture::NegativeChunkLength(), "The MIDI file is damaged: a chunk gives a negative length"},
-                                           BrokenFile{"NegativeChunkLengthOfAKindFromAZero", fixture::NegativeChunkLength(std::string("\0\x8e\x4b\0", 4)), "The MIDI file is damaged: a chunk gives a negative length"},
-                                           BrokenFile{"UnknownChunkPastTheEnd", fixture::UnknownChunkPastTheEnd(), "The MIDI file is damaged: a chunk runs past the end of the file"},
-                                           BrokenFile{"UnknownChunkBeforeTheTrack", fixture::UnknownChunkBeforeTheTrack(), "The MIDI file has a chunk of an unknown kind where a track should be"},
-                                           BrokenFile{"Tracks128", fixture::ManyTracks(128), "The piece has more than 127 tracks, more than the player can take"},
-                                           BrokenFile{"Tracks255", fixture::ManyTracks(255), "The piece has more than 127 tracks, more than the player can take"},
-                                           BrokenFile{"TicksReach2To31", fixture::TicksInAll(kTickLimit), kNeverEnds},
-                                           BrokenFile{"TickOverflowsOnTheWay", fixture::NearlyEndlessTicks(), kNeverEnds},
-                                           BrokenFile{"ZeroDivision", fixture::ZeroDivision(), "The piece never advances: its header gives 0 ticks a quarter note"},
-                                           BrokenFile{"Over16MB", PaddedTo((16u << 20) + 1), "The MIDI file is too big: more than 16 MB"},
-                                           BrokenFile{"Missing", "", "Couldn't open the MIDI file", BrokenFile::Missing},
-                                           BrokenFile{"Folder", "", "Couldn't open the MIDI file", BrokenFile::Folder},
-                                           BrokenFile{"NamedPipe", "", "Couldn't open the MIDI file", BrokenFile::Fifo}),
-                         [](const auto& info) { return std::string(info.param.name); });
+constexpr const char* kNegative = "The MIDI file is damaged: a chunk gives a negative length";
+constexpr const char* kPastTheEnd = "The MIDI file is damaged: a chunk runs past the end of the file";
+constexpr const char* kUnknownChunk = "The MIDI file has a chunk of an unknown kind where a track should be";
+constexpr const char* kTooManyTracks = "The piece has more than 127 tracks, more than the player can take";
+const std::string kKindFromAZero("\0\x8e\x4b\0", 4);
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Midi, BrokenFiles, ::testing::Values(
+    BrokenFile{"BadHeader", fixture::BadHeader(), "Doesn't look like a MIDI file: invalid MThd header"},
+    BrokenFile{"CutInsideTrack", fixture::CutInsideTrack(), kPastTheEnd},
+    BrokenFile{"Empty", "", "Unknown error code"},
+    BrokenFile{"ZeroTempoAtStart", fixture::ZeroTempoAtStart(), "The piece never advances: it sets a tempo of 0"},
+    BrokenFile{"ZeroTempoLater", fixture::ZeroTempoLater(), "The piece never advances: it sets a tempo of 0"},
+    BrokenFile{"TextFile", fixture::TextFile(), "Doesn't look like a MIDI file: invalid MThd header"},
+    BrokenFile{"NegativeChunkLength", fixture::NegativeChunkLength(), kNegative},
+    BrokenFile{"NegativeChunkLengthOfAKindFromAZero", fixture::NegativeChunkLength(kKindFromAZero), kNegative},
+    BrokenFile{"UnknownChunkPastTheEnd", fixture::UnknownChunkPastTheEnd(), kPastTheEnd},
+    BrokenFile{"UnknownChunkBeforeTheTrack", fixture::UnknownChunkBeforeTheTrack(), kUnknownChunk},
+    BrokenFile{"Tracks128", fixture::ManyTracks(128), kTooManyTracks},
+    BrokenFile{"Tracks255", fixture::ManyTracks(255), kTooManyTracks},
+    BrokenFile{"TicksReach2To31", fixture::TicksInAll(kTickLimit), kNeverEnds},
+    BrokenFile{"TickOverflowsOnTheWay", fixture::NearlyEndlessTicks(), kNeverEnds},
+    BrokenFile{"ZeroDivision", fixture::ZeroDivision(), "The piece never advances: its header gives 0 ticks a quarter note"},
+    BrokenFile{"Over16MB", PaddedTo((16u << 20) + 1), "The MIDI file is too big: more than 16 MB"},
+    BrokenFile{"Missing", "", "Couldn't open the MIDI file", BrokenFile::Missing},
+    BrokenFile{"Folder", "", "Couldn't open the MIDI file", BrokenFile::Folder},
+    BrokenFile{"NamedPipe", "", "Couldn't open the MIDI file", BrokenFile::Fifo}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Just inside each limit, a piece opens; the short ones play to their end.
 TEST_F(MusicTest, PiecesJustInsideTheLimitsOpenAndEnd)
