@@ -62,8 +62,9 @@ TEST_P(MidiShapes, GoThroughEveryRequestWithoutHangingAndEnd)
         EXPECT_EQ(stopped, !player.Failure().empty());
         // From the top again, as after its end.
         EXPECT_EQ(player.Play(), !stopped);
-        if (!stopped)
+        if (!stopped) {
             EXPECT_TRUE(WaitUntil([&] { return notices.load() > 1 || player.RenderedFrames() >= 4096; }));
+        }
     }
     player.Close();
     EXPECT_EQ(player.Mode(), PlayerMode::Closed);
