@@ -1,11 +1,13 @@
 #include "midi_file.h"
 
+#include "midi_structure.h"
 #include "music_device.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace audio {
@@ -14,6 +16,7 @@ namespace {
 
 // FluidSynth's own words for a file it cannot open.
 constexpr const char* kCannotOpen = "Couldn't open the MIDI file";
+constexpr const char* kTooBig = "The MIDI file is too big: more than 16 MB";
 
 }  // namespace
 
@@ -22,23 +25,33 @@ constexpr const char* kCannotOpen = "Couldn't open the MIDI file";
 // is opened without blocking and checked again, in case it was swapped.
 std::vector<unsigned char> ReadPiece(const std::string& fileName)
 {
-    struct stat named {};
+    struct stat named { };
     if (::stat(fileName.c_str(), &named) != 0 || !S_ISREG(named.st_mode))
         throw EMCIDeviceError(kCannotOpen);
+    if (static_cast<std::uintmax_t>(named.st_size) > kLargestPiece)
+        throw EMCIDeviceError(kTooBig);
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         throw EMCIDeviceError(kCannotOpen);
-    struct stat opened {};
+    struct stat opened { };
     std::vector<unsigned char> bytes;
     bool read = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
+    if (read && static_cast<std::uintmax_t>(opened.st_size) > kLargestPiece) {
+        ::close(fd);
+        throw EMCIDeviceError(kTooBig);
+    }
     try {
         // Straight into the vector: one byte more than its size shows the end.
         std::size_t got = 0;
         if (read)
             bytes.resize(static_cast<std::size_t>(opened.st_size) + 1);
+        // A file that grows while it is read is read no further than the limit.
         while (read) {
-            if (got == bytes.size())
-                bytes.resize(2 * got);
+            if (got == bytes.size()) {
+                if (got > kLargestPiece)
+                    break;
+                bytes.resize(std::min<std::size_t>(2 * got, kLargestPiece + 1));
+            }
             const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
             if (n > 0)
                 got += static_cast<std::size_t>(n);
@@ -55,6 +68,11 @@ std::vector<unsigned char> ReadPiece(const std::string& fileName)
     ::close(fd);
     if (!read)
         throw EMCIDeviceError(kCannotOpen);
+    if (bytes.size() > kLargestPiece)
+        throw EMCIDeviceError(kTooBig);
+    const std::string fault = MidiStructureFault(bytes.data(), bytes.size());
+    if (!fault.empty())
+        throw EMCIDeviceError(fault);
     return bytes;
 }
 

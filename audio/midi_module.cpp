@@ -6,6 +6,7 @@
 #include <fluidsynth.h>
 #include <glib.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -53,11 +54,23 @@ struct SettingsDeleter {
 struct SynthDeleter {
     void operator()(fluid_synth_t* s) const { delete_fluid_synth(s); }
 };
+// A synthesiser that plays with the font another one holds: the font is
+// taken off before it goes, or it would be deleted with it.
+struct BorrowingSynthDeleter {
+    void operator()(fluid_synth_t* s) const
+    {
+        fluid_synth_all_sounds_off(s, -1);
+        while (fluid_synth_sfcount(s) > 0)
+            fluid_synth_remove_sfont(s, fluid_synth_get_sfont(s, 0));
+        delete_fluid_synth(s);
+    }
+};
 struct PlayerDeleter {
     void operator()(fluid_player_t* p) const { delete_fluid_player(p); }
 };
 using Settings = std::unique_ptr<fluid_settings_t, SettingsDeleter>;
 using Synth = std::unique_ptr<fluid_synth_t, SynthDeleter>;
+using PlayingSynth = std::unique_ptr<fluid_synth_t, BorrowingSynthDeleter>;
 using Player = std::unique_ptr<fluid_player_t, PlayerDeleter>;
 
 constexpr double kRate = 44100.0;
@@ -66,6 +79,14 @@ constexpr int kSustain = 64;
 constexpr int kSostenuto = 66;
 constexpr int kSetTempo = 0x51;  // the meta event's type as FluidSynth hands it on
 constexpr const char* kNeverAdvances = "The piece never advances: it sets a tempo of 0";
+// What one piece may cost: General MIDI players sound 24 to 64 notes at once,
+// bend at most two octaves and tune a channel by at most two octaves.
+constexpr int kPolyphony = 64;
+constexpr int kWidestBend = 24;  // semitones
+constexpr double kWidestCoarseTune = 24.0;  // semitones
+constexpr int kControlChange = 0xb0;
+constexpr int kDataEntry = 6;
+constexpr int kDataEntryFine = 38;
 
 Settings MakeSettings(bool quiet)
 {
@@ -73,6 +94,7 @@ Settings MakeSettings(bool quiet)
     if (!settings)
         throw std::bad_alloc();
     fluid_settings_setnum(settings.get(), "synth.sample-rate", kRate);
+    fluid_settings_setint(settings.get(), "synth.polyphony", kPolyphony);
     if (quiet) {
         // Only parses: no voices worth keeping, no effects.
         fluid_settings_setint(settings.get(), "synth.polyphony", 1);
@@ -82,9 +104,10 @@ Settings MakeSettings(bool quiet)
     return settings;
 }
 
-Synth MakeSynth(fluid_settings_t* settings)
+template <typename Owned = Synth>
+Owned MakeSynth(fluid_settings_t* settings)
 {
-    Synth synth(new_fluid_synth(settings));
+    Owned synth(new_fluid_synth(settings));
     if (!synth)
         throw std::bad_alloc();
     return synth;
@@ -109,8 +132,8 @@ Player MakePlayer(fluid_synth_t* synth, const unsigned char* bytes, std::size_t 
 class FluidMidiSynth final : public audio::MidiSynth {
 public:
     FluidMidiSynth()
-        : settings_(MakeSettings(false)), synth_(MakeSynth(settings_.get())), checkSettings_(MakeSettings(true)),
-          checkSynth_(MakeSynth(checkSettings_.get()))
+        : settings_(MakeSettings(false)), checkSettings_(MakeSettings(true)), fontSynth_(MakeSynth(checkSettings_.get())),
+          synth_(MakeSynth<PlayingSynth>(settings_.get())), checkSynth_(MakeSynth(checkSettings_.get()))
     {
     }
 
@@ -132,14 +155,18 @@ public:
         const guint quiet = g_log_set_handler(
             nullptr, static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK),
             [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
-        const bool loaded = fluid_synth_sfload(synth_.get(), path.c_str(), 1) != FLUID_FAILED;
+        const int id = fluid_synth_sfload(fontSynth_.get(), path.c_str(), 1);
         g_log_remove_handler(nullptr, quiet);
-        return loaded;
+        if (id == FLUID_FAILED)
+            return false;
+        font_ = fluid_synth_get_sfont_by_id(fontSynth_.get(), id);
+        return font_ && fluid_synth_add_sfont(synth_.get(), font_) != FLUID_FAILED;
     }
 
     bool Check(const unsigned char* bytes, std::size_t size, std::string& error) override
     {
         CollectErrors collect(error);
+        fluid_synth_system_reset(checkSynth_.get());
         struct Seen {
             bool read = false;
             bool stuck = false;
@@ -174,10 +201,19 @@ public:
         return seen.read && !seen.stuck;
     }
 
+    // Every piece starts on a synthesiser made afresh (the font is shared):
+    // nothing one piece set reaches the next, not even samples that went
+    // infinite, which a reset leaves in the reverb and the voices.
     bool Load(const unsigned char* bytes, std::size_t size) override
     {
         Unload();
+        PlayingSynth fresh(new_fluid_synth(settings_.get()));
+        if (!fresh || (font_ && fluid_synth_add_sfont(fresh.get(), font_) == FLUID_FAILED))
+            return false;
+        synth_ = std::move(fresh);
         player_ = MakePlayer(synth_.get(), bytes, size, &FluidMidiSynth::OnTick, this);
+        if (player_)
+            fluid_player_set_playback_callback(player_.get(), &FluidMidiSynth::OnEvent, synth_.get());
         return player_ != nullptr;
     }
 
@@ -247,6 +283,26 @@ private:
         return FLUID_OK;
     }
 
+    // Passes each event of the piece on, then keeps the channel's pitch-bend
+    // range and coarse tune within what a General MIDI player accepts: far
+    // above its samples a voice costs many times its share to render.
+    static int OnEvent(void* data, fluid_midi_event_t* event)
+    {
+        auto* synth = static_cast<fluid_synth_t*>(data);
+        const int result = fluid_synth_handle_midi_event(synth, event);
+        const int controller = fluid_midi_event_get_control(event);
+        if (fluid_midi_event_get_type(event) != kControlChange || (controller != kDataEntry && controller != kDataEntryFine))
+            return result;
+        const int channel = fluid_midi_event_get_channel(event);
+        int bend = 0;
+        if (fluid_synth_get_pitch_wheel_sens(synth, channel, &bend) == FLUID_OK && bend > kWidestBend)
+            fluid_synth_pitch_wheel_sens(synth, channel, kWidestBend);
+        const double coarse = fluid_synth_get_gen(synth, channel, GEN_COARSETUNE);
+        if (coarse > kWidestCoarseTune || coarse < -kWidestCoarseTune)
+            fluid_synth_set_gen(synth, channel, GEN_COARSETUNE, static_cast<float>(std::clamp(coarse, -kWidestCoarseTune, kWidestCoarseTune)));
+        return result;
+    }
+
     // A note left on at the end (or held by a pedal) would keep the player
     // going, and the synthesiser rendering, for good.
     void LetGo()
@@ -259,8 +315,10 @@ private:
     }
 
     Settings settings_;
-    Synth synth_;
     Settings checkSettings_;
+    Synth fontSynth_;  // holds the font for the others; never renders
+    fluid_sfont_t* font_ = nullptr;
+    PlayingSynth synth_;
     Synth checkSynth_;
     Player player_;
     int totalTicks_ = -1;  // known once the player has read its file

@@ -5,8 +5,10 @@
 #include "play_cue.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <system_error>
 #include <utility>
 
@@ -15,6 +17,9 @@ namespace audio {
 namespace {
 
 constexpr const char* kUnknownError = "Unknown error code";
+constexpr const char* kCheckTooSlow = "The MIDI file could not be checked within 2 seconds";
+// How long the window waits for the check of a file, once the synthesiser is there.
+constexpr auto kCheckLimit = std::chrono::seconds(2);
 
 }  // namespace
 
@@ -100,7 +105,7 @@ std::uint64_t MidiPlayer::PostLocked(std::function<bool()> job)
 void MidiPlayer::Open(const std::string& fileName)
 {
     Close();
-    const std::vector<unsigned char> bytes = ReadPiece(fileName);
+    std::vector<unsigned char> bytes = ReadPiece(fileName);
     if (!OutputAvailable())
         throw EMCIDeviceError("No sound output for the music: no sound device could be opened");
     try {
@@ -108,42 +113,63 @@ void MidiPlayer::Open(const std::string& fileName)
     } catch (const std::system_error&) {
         throw EMCIDeviceError("No thread could be started for the music");
     }
-    std::exception_ptr failed;
+    auto job = std::make_shared<OpenJob>();
+    job->bytes = std::move(bytes);
     std::unique_lock lock(mutex_);
-    const std::uint64_t ticket = PostLocked([&] {
+    const std::uint64_t ticket = PostLocked([this, job] {
         try {
-            OpenSynth(bytes);
+            OpenSynth(*job);
         } catch (...) {
-            failed = std::current_exception();
+            job->failed = std::current_exception();
         }
         return true;
     });
-    parked_.wait(lock, [&] { return jobsDone_ >= ticket; });
+    // Making the synthesiser (the font) takes what it takes; the check of the
+    // file itself may not hold the window.
+    const auto done = [&] { return jobsDone_ >= ticket; };
+    parked_.wait(lock, [&] { return job->checking || done(); });
+    if (!parked_.wait_for(lock, kCheckLimit, done)) {
+        job->abandoned = true;
+        throw EMCIDeviceError(kCheckTooSlow);
+    }
     lock.unlock();
-    if (failed)
-        std::rethrow_exception(failed);
+    if (job->failed)
+        std::rethrow_exception(job->failed);
     AddSource(this);
     mixing_ = true;
 }
 
 // On the render thread, as a job: nothing is open, so nothing else uses synth_.
-void MidiPlayer::OpenSynth(const std::vector<unsigned char>& bytes)
+void MidiPlayer::OpenSynth(OpenJob& job)
 {
     if (!synth_) {
         std::unique_ptr<MidiSynth> made = MakeMidiSynth();
         std::lock_guard lock(mutex_);
         synth_ = std::move(made);
     }
+    {
+        std::lock_guard lock(mutex_);
+        job.checking = true;
+    }
+    parked_.notify_all();
+    if (checkHook_)
+        checkHook_();
+    const std::vector<unsigned char>& bytes = job.bytes;
     std::string why;
     if (!synth_->Check(bytes.data(), bytes.size(), why))
         throw EMCIDeviceError(why.empty() ? kUnknownError : why);
     if (!synth_->Load(bytes.data(), bytes.size()))
         throw EMCIDeviceError(kUnknownError);
+    std::unique_lock lock(mutex_);
+    if (job.abandoned) {
+        lock.unlock();
+        synth_->Unload();
+        return;
+    }
     moved_ = false;
     endRendered_ = false;
     forceEnd_ = false;
     wanted_ = false;
-    std::lock_guard lock(mutex_);
     piece_ = bytes;
     loaded_ = true;
     failure_.clear();
@@ -170,6 +196,7 @@ void MidiPlayer::Close()
     if (synth_)
         synth_->Unload();
     piece_.clear();
+    failure_.clear();
     ring_.Reset();
     used_ = 0;
     renderedFrames_.store(0);

@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -52,9 +53,9 @@ public:
     // Frames of music mixed into the output since the last Open or Close;
     // safe to read from the end notice.
     std::uint64_t RenderedFrames() const { return renderedFrames_.load(); }
-    // Why the player closed by itself (the render thread ran out of memory);
-    // empty otherwise. Cleared by Open.
-    std::string Failure() const;
+    // Why the player closed by itself (the render thread ran out of memory,
+    // or the synthesiser ran away); empty otherwise. Cleared by Open and Close.
+    std::string Failure() const override;
 
     // For tests: the points where a test may hold a thread. All but Mixing
     // run on the render thread with no lock held: Preparing as a Prepare
@@ -70,6 +71,9 @@ public:
                       Rendered,
                       Mixing };
     void SetStepHook(std::function<void(Step)> hook) { stepHook_ = std::move(hook); }
+    // For tests: runs on the render thread as the check of each opened file
+    // begins, so a test can hold it there.
+    void SetCheckHook(std::function<void()> hook) { checkHook_ = std::move(hook); }
 
 private:
     static constexpr int kAhead = 3;  // blocks rendered ahead of the output
@@ -95,9 +99,18 @@ private:
         }
     };
 
+    // An Open's work on the render thread, which may finish it after the Open
+    // gave up waiting. Guarded by mutex_.
+    struct OpenJob {
+        std::vector<unsigned char> bytes;
+        std::exception_ptr failed;
+        bool checking = false;  // the synthesiser is there and the check began
+        bool abandoned = false;  // the Open gave up: nothing of it is kept
+    };
+
     bool MixInto(float* out, int frames) override;
     std::uint64_t PostLocked(std::function<bool()> job);
-    void OpenSynth(const std::vector<unsigned char>& bytes);
+    void OpenSynth(OpenJob& job);
     void StartRendering();
 
     // The render thread's loop and its steps; each returns whether it did
@@ -128,6 +141,7 @@ private:
     bool quit_ = false;
     bool busy_ = false;  // the render thread is inside synth_
     std::string failure_;
+    std::function<void()> checkHook_;  // set before an Open; read by the render thread
 
     SharedPlayState state_;
     Doorbell bell_;  // wakes the render thread: requests, jobs, room in the ring, the end heard

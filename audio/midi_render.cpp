@@ -2,11 +2,30 @@
 
 #include "midi_player.h"
 
+#include "midi_file.h"
+
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <new>
 
 namespace audio {
+
+namespace {
+
+constexpr const char* kRunAway = "The music was stopped: the synthesiser put out samples that are infinite or far beyond full scale";
+
+// Music sums to about full scale at the most; a sample 36 dB above it (or
+// not a number, or infinite, which nothing later undoes) comes from a
+// synthesiser that has run away and would only get louder.
+constexpr float kLoudest = 64.0f;
+
+bool AllSane(const float* samples, std::size_t count)
+{
+    return std::all_of(samples, samples + count, [](float v) { return std::fabs(v) <= kLoudest; });
+}
+
+}  // namespace
 
 // The one thread that renders: it runs jobs, delivers the end notice,
 // follows the requests, keeps kAhead blocks ready while the music sounds,
@@ -138,6 +157,9 @@ bool MidiPlayer::RenderBlock()
         block->samples.fill(0.0f);
     } else {
         synth_->Render(block->samples.data(), kDeviceFrames);
+        // Never heard: the piece closes with its reason (Fail, from the loop).
+        if (!AllSane(block->samples.data(), block->samples.size()))
+            throw EMCIDeviceError(kRunAway);
         end = synth_->AtEnd();
         more = !end || synth_->RingingOut();
     }

@@ -1,6 +1,7 @@
 #include "mixer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
 
 namespace audio {
@@ -52,8 +53,10 @@ bool Mixer::Render(float* out, int frames)
         if (SoundSource* source = slot.load())
             sounding = source->MixInto(out, frames) || sounding;
     }
+    // A sample that is not a number, or infinite, would come out at full
+    // scale (or as noise from the driver): it is silence instead.
     for (int i = 0; i < count; ++i)
-        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+        out[i] = std::isfinite(out[i]) ? std::clamp(out[i], -1.0f, 1.0f) : 0.0f;
     renders_.fetch_add(1);
     return sounding;
 }

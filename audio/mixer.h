@@ -23,7 +23,8 @@ public:
     void Remove(SoundSource* source);
 
     // Fills `out` (frames * kDeviceChannels floats) with the clipped sum of
-    // all sources; returns whether any of them had something to play.
+    // all sources, silence where that sum is not finite; returns whether any
+    // of them had something to play.
     bool Render(float* out, int frames);
 
 private:

@@ -42,8 +42,11 @@ public:
     virtual PlayerMode Mode() const = 0;
     // Called once each time the piece has played to its end (afterwards
     // Mode() is Ready), and when the player had to close by itself (then it
-    // is Closed), on a thread of the player's own: it must not block.
+    // is Closed, with Failure() saying why), on a thread of the player's own:
+    // it must not block.
     virtual void SetEndNotice(std::function<void()> notice) = 0;
+    // Why the open piece was stopped and closed while it played; "" if not.
+    virtual std::string Failure() const { return {}; }
 };
 
 // The MIDI player on the game's sound output. Its synthesiser lives in a

@@ -47,8 +47,12 @@ void PlayerBar::EndNotice()
         return;
     if (device_->Mode() == PlayerMode::Ready)
         Enable(true, false, false);
-    else if (device_->Mode() == PlayerMode::Closed)
-        Enable(false, false, false);  // the device gave up by itself
+    if (device_->Mode() != PlayerMode::Closed)
+        return;
+    Enable(false, false, false);
+    const std::string failure = device_->Failure();
+    if (!failure.empty())
+        throw EMCIDeviceError(failure);
 }
 
 void PlayerBar::MoveFocus(int step)

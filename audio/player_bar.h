@@ -43,7 +43,9 @@ public:
 
     // The device's notice that the piece has played to its end, delivered on
     // the bar's own thread. A late one that finds the device playing again
-    // (or closed) changes nothing.
+    // changes nothing. One that finds it closed disables every button and,
+    // when the device stopped the piece for a failure, raises its text as
+    // EMCIDeviceError.
     void EndNotice();
 
     // The keyboard: the focus moves among the three buttons, stopping at the

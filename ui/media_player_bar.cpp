@@ -77,7 +77,7 @@ void MediaPlayerBar::SetDevice(std::unique_ptr<audio::MusicDevice> device)
         device->SetEndNotice([this] {
             QMetaObject::invokeMethod(
                 this, [this] {
-                    logic_.EndNotice();
+                    RunHandler([this] { logic_.EndNotice(); });
                     Refresh();
                 },
                 Qt::QueuedConnection);

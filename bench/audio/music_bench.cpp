@@ -14,7 +14,8 @@
 // - the process's share of a core at rest with the sound device paused,
 //   against the same after the long silence that closes it;
 // - the time from PlayCue and from Play to the first callback that puts
-//   their sound out, with the device paused against closed (opened again).
+//   their sound out, with the device paused against closed (opened again);
+// - what a hostile file costs (music_file_bench.cpp).
 
 #include "music_bench.h"
 
@@ -277,6 +278,8 @@ BENCHMARK(BM_FirstOpenAfterPrepareVsALaterOpen)->Iterations(1);
 BENCHMARK(BM_StopDuringAHugeFirstBlockVsStopOfASong)->Iterations(5);
 BENCHMARK(BM_RestPausedVsClosed)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_FirstSoundPausedVsReopened)->Iterations(5)->Unit(benchmark::kSecond);
+BENCHMARK(BM_RenderingACostlyPieceVsASong)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefusingABigFileVsOpeningASong)->Iterations(5);
 
 }  // namespace
 

@@ -34,5 +34,8 @@ std::string CueAndShortPieceInFolder();
 
 void BM_RestPausedVsClosed(benchmark::State& state);
 void BM_FirstSoundPausedVsReopened(benchmark::State& state);
+// In music_file_bench.cpp.
+void BM_RenderingACostlyPieceVsASong(benchmark::State& state);
+void BM_RefusingABigFileVsOpeningASong(benchmark::State& state);
 
 }  // namespace musicbench

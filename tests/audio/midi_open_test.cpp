@@ -11,25 +11,29 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
 using audio::PlayerMode;
 using fixture::MusicTest;
 
-// The text of the error that Open raised, or "" when it opened.
-std::string OpenError(audio::MidiPlayer& player, const std::string& path)
+// A valid piece padded with zeros to `size` bytes; its reader stops before them.
+std::string PaddedTo(std::size_t size)
 {
-    try {
-        player.Open(path);
-    } catch (const audio::EMCIDeviceError& error) {
-        return error.what();
-    }
-    return "";
+    std::string bytes = fixture::NotesPiece(2).bytes;
+    bytes.resize(size, '\0');
+    return bytes;
 }
+
+constexpr std::int64_t kTickLimit = std::int64_t{1} << 31;
+constexpr const char* kNeverEnds = "The piece never ends: its position would run past 2147483647 ticks";
 
 struct BrokenFile {
     enum Kind { Written,
@@ -62,7 +66,7 @@ TEST_P(BrokenFiles, FailOpenWithTheSynthesiserTextAndLeaveThePlayerClosed)
     } else if (broken.kind == BrokenFile::Fifo) {
         ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << "a named pipe cannot be made here";
     }
-    EXPECT_EQ(OpenError(player, path), broken.text);
+    EXPECT_EQ(OpenError(path), broken.text);
     EXPECT_EQ(player.Mode(), PlayerMode::Closed);
     EXPECT_FALSE(player.Play());
     EXPECT_FALSE(player.Pause());
@@ -71,21 +75,72 @@ TEST_P(BrokenFiles, FailOpenWithTheSynthesiserTextAndLeaveThePlayerClosed)
     EXPECT_EQ(player.RenderedFrames(), 0u);
 
     // A good file opens again afterwards.
-    player.Open(dir.File("good.mid"));
+    EXPECT_EQ(OpenError(dir.File("good.mid")), "");
     EXPECT_EQ(player.Mode(), PlayerMode::Ready);
 }
 
-INSTANTIATE_TEST_SUITE_P(Midi, BrokenFiles,
-                         ::testing::Values(BrokenFile{"BadHeader", fixture::BadHeader(), "Doesn't look like a MIDI file: invalid MThd header"},
-                                           BrokenFile{"CutInsideTrack", fixture::CutInsideTrack(), "Unexpected end of file"},
-                                           BrokenFile{"Empty", "", "Unknown error code"},
-                                           BrokenFile{"ZeroTempoAtStart", fixture::ZeroTempoAtStart(), "The piece never advances: it sets a tempo of 0"},
-                                           BrokenFile{"ZeroTempoLater", fixture::ZeroTempoLater(), "The piece never advances: it sets a tempo of 0"},
-                                           BrokenFile{"TextFile", fixture::TextFile(), "Doesn't look like a MIDI file: invalid MThd header"},
-                                           BrokenFile{"Missing", "", "Couldn't open the MIDI file", BrokenFile::Missing},
-                                           BrokenFile{"Folder", "", "Couldn't open the MIDI file", BrokenFile::Folder},
-                                           BrokenFile{"NamedPipe", "", "Couldn't open the MIDI file", BrokenFile::Fifo}),
-                         [](const auto& info) { return std::string(info.param.name); });
+constexpr const char* kNegative = "The MIDI file is damaged: a chunk gives a negative length";
+constexpr const char* kPastTheEnd = "The MIDI file is damaged: a chunk runs past the end of the file";
+constexpr const char* kUnknownChunk = "The MIDI file has a chunk of an unknown kind where a track should be";
+constexpr const char* kTooManyTracks = "The piece has more than 127 tracks, more than the player can take";
+const std::string kKindFromAZero("\0\x8e\x4b\0", 4);
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Midi, BrokenFiles, ::testing::Values(
+    BrokenFile{"BadHeader", fixture::BadHeader(), "Doesn't look like a MIDI file: invalid MThd header"},
+    BrokenFile{"CutInsideTrack", fixture::CutInsideTrack(), kPastTheEnd},
+    BrokenFile{"Empty", "", "Unknown error code"},
+    BrokenFile{"ZeroTempoAtStart", fixture::ZeroTempoAtStart(), "The piece never advances: it sets a tempo of 0"},
+    BrokenFile{"ZeroTempoLater", fixture::ZeroTempoLater(), "The piece never advances: it sets a tempo of 0"},
+    BrokenFile{"TextFile", fixture::TextFile(), "Doesn't look like a MIDI file: invalid MThd header"},
+    BrokenFile{"NegativeChunkLength", fixture::NegativeChunkLength(), kNegative},
+    BrokenFile{"NegativeChunkLengthOfAKindFromAZero", fixture::NegativeChunkLength(kKindFromAZero), kNegative},
+    BrokenFile{"UnknownChunkPastTheEnd", fixture::UnknownChunkPastTheEnd(), kPastTheEnd},
+    BrokenFile{"UnknownChunkBeforeTheTrack", fixture::UnknownChunkBeforeTheTrack(), kUnknownChunk},
+    BrokenFile{"Tracks128", fixture::ManyTracks(128), kTooManyTracks},
+    BrokenFile{"Tracks255", fixture::ManyTracks(255), kTooManyTracks},
+    BrokenFile{"TicksReach2To31", fixture::TicksInAll(kTickLimit), kNeverEnds},
+    BrokenFile{"TickOverflowsOnTheWay", fixture::NearlyEndlessTicks(), kNeverEnds},
+    BrokenFile{"ZeroDivision", fixture::ZeroDivision(), "The piece never advances: its header gives 0 ticks a quarter note"},
+    BrokenFile{"Over16MB", PaddedTo((16u << 20) + 1), "The MIDI file is too big: more than 16 MB"},
+    BrokenFile{"Missing", "", "Couldn't open the MIDI file", BrokenFile::Missing},
+    BrokenFile{"Folder", "", "Couldn't open the MIDI file", BrokenFile::Folder},
+    BrokenFile{"NamedPipe", "", "Couldn't open the MIDI file", BrokenFile::Fifo}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// Just inside each limit, a piece opens; the short ones play to their end.
+TEST_F(MusicTest, PiecesJustInsideTheLimitsOpenAndEnd)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool playsToItsEnd;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"127 tracks", fixture::ManyTracks(127), true},
+        {"16 MB", PaddedTo(16u << 20), true},
+        {"ticks well short of 2^31", fixture::TicksInAll(kTickLimit - 10'000), false},
+    };
+    // clang-format on
+    std::atomic<int> ends{0};
+    player.SetEndNotice([&] { ++ends; });
+    for (const Case& c : cases) {
+        EXPECT_EQ(OpenError(Write("piece.mid", c.bytes)), "") << c.name;
+        EXPECT_EQ(player.Mode(), PlayerMode::Ready) << c.name;
+        if (!c.playsToItsEnd)
+            continue;
+        const int before = ends.load();
+        ASSERT_TRUE(player.Play()) << c.name;
+        // Each lasts a second at the most.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (ends.load() == before && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EXPECT_EQ(ends.load(), before + 1) << c.name;
+        EXPECT_EQ(player.Mode(), PlayerMode::Ready) << c.name;
+    }
+}
 
 TEST_F(MusicTest, NothingOfTheSynthesiserIsLoadedBeforeTheFirstOpen)
 {
@@ -107,7 +162,7 @@ TEST_F(MusicTest, NothingOfTheSynthesiserIsLoadedBeforeTheFirstOpen)
 TEST_F(MusicTest, AMissingSoundFontFailsOpenNamingThePackage)
 {
     setenv("BRAMBLEROUTE_SOUNDFONT", dir.File("none.sf2").c_str(), 1);
-    const std::string text = OpenError(player, Write("piece.mid", fixture::NotesPiece(2).bytes));
+    const std::string text = OpenError(Write("piece.mid", fixture::NotesPiece(2).bytes));
     EXPECT_NE(text.find("timgm6mb-soundfont"), std::string::npos) << text;
     EXPECT_NE(text.find(dir.File("none.sf2")), std::string::npos) << text;
     EXPECT_EQ(player.Mode(), PlayerMode::Closed);
@@ -119,10 +174,10 @@ TEST_F(MusicTest, PrepareMakesTheFirstOpenReadyAndItsFailuresShowAtOpen)
 {
     setenv("BRAMBLEROUTE_SOUNDFONT", dir.File("none.sf2").c_str(), 1);
     const std::string piece = Write("piece.mid", fixture::NotesPiece(2).bytes);
-    const std::string unprepared = OpenError(player, piece);
+    const std::string unprepared = OpenError(piece);
     player.Prepare();
     EXPECT_EQ(player.Mode(), PlayerMode::Closed);
-    EXPECT_EQ(OpenError(player, piece), unprepared);
+    EXPECT_EQ(OpenError(piece), unprepared);
     EXPECT_NE(unprepared.find("timgm6mb-soundfont"), std::string::npos) << unprepared;
     EXPECT_EQ(player.Mode(), PlayerMode::Closed);
 
@@ -138,7 +193,7 @@ TEST_F(MusicTest, PrepareMakesTheFirstOpenReadyAndItsFailuresShowAtOpen)
 TEST_F(MusicTest, AFontFileThatIsNoSoundFontFailsOpenNamingIt)
 {
     setenv("BRAMBLEROUTE_SOUNDFONT", Write("font.sf2", fixture::TextFile()).c_str(), 1);
-    const std::string text = OpenError(player, Write("piece.mid", fixture::NotesPiece(2).bytes));
+    const std::string text = OpenError(Write("piece.mid", fixture::NotesPiece(2).bytes));
     EXPECT_EQ(text, "The sound font " + dir.File("font.sf2") + " could not be loaded: it is not a SoundFont 2 file");
     EXPECT_EQ(player.Mode(), PlayerMode::Closed);
     // Once a usable font is named, the next Open loads it.
@@ -158,7 +213,7 @@ TEST_F(MusicTest, NothingIsPrintedOnTheTerminal)
 {
     ASSERT_TRUE(audio::OutputAvailable());  // SDL's disk driver announces itself
     const std::string font = Write("font.sf2", BrokenFont());
-    const std::string cut = Write("cut.mid", fixture::CutInsideTrack());
+    const std::string bad = Write("bad.mid", fixture::BadHeader());
     const std::string good = Write("good.mid", fixture::NotesPiece(2).bytes);
     std::fflush(stderr);
     const int saved = dup(2);
@@ -166,9 +221,9 @@ TEST_F(MusicTest, NothingIsPrintedOnTheTerminal)
     dup2(into, 2);
 
     setenv("BRAMBLEROUTE_SOUNDFONT", font.c_str(), 1);
-    const std::string fontError = OpenError(player, good);
+    const std::string fontError = OpenError(good);
     unsetenv("BRAMBLEROUTE_SOUNDFONT");
-    const std::string cutError = OpenError(player, cut);
+    const std::string badError = OpenError(bad);
     player.Open(good);
     player.Play();
     const bool played = WaitForFrames(2 * fixture::kFramesPerSecond);
@@ -178,7 +233,7 @@ TEST_F(MusicTest, NothingIsPrintedOnTheTerminal)
     close(saved);
     close(into);
     EXPECT_EQ(fontError, "The sound font " + font + " could not be loaded: SoundFont file size mismatch");
-    EXPECT_EQ(cutError, "Unexpected end of file");
+    EXPECT_EQ(badError, "Doesn't look like a MIDI file: invalid MThd header");
     EXPECT_TRUE(played);
     EXPECT_EQ(std::filesystem::file_size(dir.File("stderr.txt")), 0u);
 }
@@ -186,7 +241,7 @@ TEST_F(MusicTest, NothingIsPrintedOnTheTerminal)
 TEST_F(MusicTest, NoSoundDeviceFailsOpen)
 {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    const std::string text = OpenError(player, Write("piece.mid", fixture::NotesPiece(2).bytes));
+    const std::string text = OpenError(Write("piece.mid", fixture::NotesPiece(2).bytes));
     EXPECT_NE(text.find("No sound output"), std::string::npos) << text;
     EXPECT_EQ(player.Mode(), PlayerMode::Closed);
 }
@@ -194,7 +249,7 @@ TEST_F(MusicTest, NoSoundDeviceFailsOpen)
 TEST_F(MusicTest, AModuleThatCannotBeFoundFailsOpenNamingIt)
 {
     audio::SetMidiModulePath(dir.File("brambleroute_midi.so"));
-    const std::string text = OpenError(player, Write("piece.mid", fixture::NotesPiece(2).bytes));
+    const std::string text = OpenError(Write("piece.mid", fixture::NotesPiece(2).bytes));
     EXPECT_NE(text.find("music module"), std::string::npos) << text;
     EXPECT_NE(text.find(dir.File("brambleroute_midi.so")), std::string::npos) << text;
     EXPECT_EQ(player.Mode(), PlayerMode::Closed);

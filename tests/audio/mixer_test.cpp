@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -47,6 +48,30 @@ TEST(Mixer, SumsSourcesAndClipsTheSum)
         mixer.Add(&b);
         for (float v : Render(mixer, 8))
             EXPECT_FLOAT_EQ(v, c.expected);
+    }
+}
+
+// Not a number or infinite, alone or summed: silence for that sample, never
+// full scale.
+TEST(Mixer, SamplesThatAreNotFiniteBecomeSilence)
+{
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float a, b;
+    };
+    for (const Case c : {Case{kInf, 0.25f}, Case{-kInf, -0.5f}, Case{kNan, 0.0f}, Case{kInf, -kInf}, Case{0.5f, kNan}}) {
+        Constant a(c.a), b(c.b), fine(0.125f);
+        audio::Mixer mixer;
+        mixer.Add(&a);
+        mixer.Add(&b);
+        for (float v : Render(mixer, 8))
+            EXPECT_EQ(v, 0.0f) << c.a << " + " << c.b;
+        // Without them, the rest sounds as before.
+        mixer.Remove(&a);
+        mixer.Remove(&b);
+        mixer.Add(&fine);
+        EXPECT_FLOAT_EQ(Render(mixer, 8)[3], 0.125f);
     }
 }
 

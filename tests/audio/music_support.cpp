@@ -4,6 +4,9 @@
 #include "play_cue.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <thread>
 
 namespace fixture {
@@ -47,6 +50,26 @@ std::vector<float> MusicTest::Capture()
 {
     audio::Shutdown();
     return ReadCapture(capturePath);
+}
+
+std::string MusicTest::OpenError(const std::string& path)
+{
+    std::promise<std::string> text;
+    std::future<std::string> result = text.get_future();
+    std::thread opening([&] {
+        try {
+            player.Open(path);
+            text.set_value("");
+        } catch (const audio::EMCIDeviceError& error) {
+            text.set_value(error.what());
+        }
+    });
+    if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        std::fprintf(stderr, "Open(%s) did not return within 10 s\n", path.c_str());
+        std::_Exit(1);
+    }
+    opening.join();
+    return result.get();
 }
 
 std::vector<float> RenderAlone(const std::string& bytes, std::uint64_t frames)

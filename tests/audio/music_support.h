@@ -3,8 +3,8 @@
 // What the music tests share: a player on the real module and sound output,
 // its files in a temp folder, and waits measured in rendered music.
 
-#include "midi_player.h"
 #include "midi_fixture.h"
+#include "midi_player.h"
 #include "wave_fixture.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +34,10 @@ protected:
     bool WaitForFrames(std::uint64_t frames) const;
     // Closes the sound output and returns everything it received.
     std::vector<float> Capture();
+    // The text of the error that Open raised, or "" when it opened. An Open
+    // that does not return in ten seconds (a file the reader loops on) ends
+    // the test program with a failure.
+    std::string OpenError(const std::string& path);
 
     TempDir dir;
     std::string capturePath = dir.File("capture.raw");

@@ -68,15 +68,40 @@ std::vector<MidiEvent> Part(int channel, int program, int base, std::initializer
     return track;
 }
 
+// One note after `ticks` ticks, reached through volume changes, since one
+// delta holds at most 2^28 - 1 ticks.
+std::vector<MidiEvent> NoteAfter(std::int64_t ticks)
+{
+    constexpr std::int64_t kLongestDelta = 0x0fffffff;
+    std::vector<MidiEvent> track;
+    for (; ticks > kLongestDelta; ticks -= kLongestDelta)
+        track.push_back({static_cast<std::uint32_t>(kLongestDelta), Bytes({0xb0, 7, 100})});
+    track.push_back({static_cast<std::uint32_t>(ticks), Bytes({0x90, 60, 100})});
+    track.push_back({kDivision, Bytes({0x80, 60, 64})});
+    return track;
+}
+
+// The header alone, for one track, followed by a chunk of kind `kind`.
+std::string HeaderThenChunk(const std::string& kind, std::uint32_t length, const std::string& body)
+{
+    std::string out = MidiFile({}).substr(0, 14);
+    out[11] = 1;
+    out += kind;
+    PutBe(out, length, 4);
+    return out + body;
+}
+
+std::string Controller(int channel, int controller, int value) { return Bytes({0xb0 | channel, controller, value}); }
+
 }  // namespace
 
-std::string MidiFile(const std::vector<std::vector<MidiEvent>>& tracks)
+std::string MidiFile(const std::vector<std::vector<MidiEvent>>& tracks, int division)
 {
     std::string out = "MThd";
     PutBe(out, 6, 4);
     PutBe(out, 1, 2);
     PutBe(out, static_cast<std::uint32_t>(tracks.size()), 2);
-    PutBe(out, kDivision, 2);
+    PutBe(out, static_cast<std::uint32_t>(division), 2);
     for (const auto& track : tracks) {
         std::string body;
         for (const MidiEvent& event : track) {
@@ -144,5 +169,87 @@ std::string TextFile()
 std::string ZeroTempoAtStart() { return MidiFile({{Tempo(0, 0)}, Notes(2)}); }
 
 std::string ZeroTempoLater() { return MidiFile({{Tempo(0, kQuickTempo), Tempo(2 * kDivision, 0)}, Notes(4)}); }
+
+}  // namespace fixture
+
+namespace fixture {
+
+std::string NegativeChunkLength(const std::string& kind) { return HeaderThenChunk(kind.substr(0, 4), 0xfffffffc, ""); }
+
+std::string UnknownChunkPastTheEnd() { return HeaderThenChunk("JUNK", 1000, "only a few bytes"); }
+
+std::string UnknownChunkBeforeTheTrack()
+{
+    const std::string piece = NotesPiece(2).bytes;
+    std::string out = piece.substr(0, 14) + "JUNK";
+    PutBe(out, 4, 4);
+    return out + "abcd" + piece.substr(14);
+}
+
+std::string ManyTracks(int count)
+{
+    std::vector<std::vector<MidiEvent>> tracks;
+    for (int i = 0; i < count; ++i)
+        tracks.push_back({{0, Bytes({0x90, 40 + i % 48, 80})}, {kDivision / 4, Bytes({0x80, 40 + i % 48, 64})}});
+    return MidiFile(tracks);
+}
+
+std::string TicksInAll(std::int64_t ticks) { return MidiFile({{Tempo(0, kQuickTempo)}, NoteAfter(ticks - kDivision)}); }
+
+std::string NearlyEndlessTicks()
+{
+    constexpr std::int64_t kJustUnder = (std::int64_t{1} << 31) - 1000;
+    return MidiFile({{Tempo(0, 1)}, NoteAfter(kJustUnder - kDivision)}, 32767);
+}
+
+std::string ZeroDivision() { return MidiFile({{Tempo(0, kQuickTempo)}, Notes(2)}, 0); }
+
+std::string InfiniteSamples()
+{
+    std::vector<MidiEvent> track{{0, Bytes({0xc0, 0})}};
+    constexpr int kFilterQ = 9, kModLfoToFilterCutoff = 10, kModLfoRate = 22;
+    for (int generator : {kFilterQ, kModLfoToFilterCutoff, kModLfoRate}) {
+        track.push_back({0, Controller(0, 99, 120)});  // NRPN: a SoundFont generator
+        track.push_back({0, Controller(0, 98, generator)});
+        track.push_back({0, Controller(0, 38, 127)});
+        track.push_back({0, Controller(0, 6, 127)});  // at its top
+    }
+    track.push_back({0, Bytes({0x90, 60, 127})});
+    track.push_back({4 * kDivision, Bytes({0x80, 60, 64})});
+    return MidiFile({{Tempo(0, kQuickTempo)}, track});
+}
+
+std::string BentNote(int bendRange, int coarseTune)
+{
+    // clang-format off
+    const std::vector<MidiEvent> track{
+        {0, Bytes({0xc0, 19})},
+        {0, Controller(0, 101, 0)}, {0, Controller(0, 100, 0)}, {0, Controller(0, 6, bendRange)},
+        {0, Controller(0, 101, 0)}, {0, Controller(0, 100, 2)}, {0, Controller(0, 6, 64 + coarseTune)},
+        {0, Bytes({0xe0, 127, 127})},
+        {0, Bytes({0x90, 48, 100})},
+        {2 * kDivision, Bytes({0x80, 48, 64})},
+    };
+    // clang-format on
+    return MidiFile({{Tempo(0, kQuickTempo)}, track});
+}
+
+std::string CostlyPiece(int seconds)
+{
+    std::vector<MidiEvent> track;
+    for (int channel = 0; channel < 16; ++channel) {
+        track.push_back({0, Bytes({0xc0 | channel, 19})});
+        for (int rpn : {0, 2}) {  // pitch-bend range, coarse tune
+            track.push_back({0, Controller(channel, 101, 0)});
+            track.push_back({0, Controller(channel, 100, rpn)});
+            track.push_back({0, Controller(channel, 6, 127)});
+        }
+        track.push_back({0, Bytes({0xe0 | channel, 127, 127})});
+        for (int key = 60; key < 76; ++key)
+            track.push_back({0, Bytes({0x90 | channel, key, 100})});
+    }
+    track.push_back({static_cast<std::uint32_t>(seconds * 2 * kDivision), Controller(0, 123, 0)});
+    return MidiFile({{Tempo(0, kQuickTempo)}, track});
+}
 
 }  // namespace fixture

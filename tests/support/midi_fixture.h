@@ -18,7 +18,7 @@ struct MidiEvent {
 };
 
 // A whole format-1 file image; each track gets its End of Track.
-std::string MidiFile(const std::vector<std::vector<MidiEvent>>& tracks);
+std::string MidiFile(const std::vector<std::vector<MidiEvent>>& tracks, int division = kDivision);
 
 // A piece of quarter notes on an organ, so the music never falls silent
 // between notes, with its tempo map and when its last event sounds.
@@ -51,5 +51,35 @@ std::string TextFile();
 // Pieces whose tempo falls to 0, at once or after two notes: time stands still.
 std::string ZeroTempoAtStart();
 std::string ZeroTempoLater();
+
+// Files that once broke the player. A header, then a chunk of kind `kind`
+// whose length field reads -4 (22 bytes in all). FluidSynth reads the kind
+// up to its first zero byte: "\0" and anything after it is a kind it skips.
+std::string NegativeChunkLength(const std::string& kind = "JUNK");
+// A header, then a chunk of an unknown kind that claims more than is left.
+std::string UnknownChunkPastTheEnd();
+// A valid file whose only track is preceded by a chunk of an unknown kind.
+std::string UnknownChunkBeforeTheTrack();
+// `count` tracks of one short note each.
+std::string ManyTracks(int count);
+// A note after `ticks` ticks in all (at 120 a minute).
+std::string TicksInAll(std::int64_t ticks);
+// Tempo 1 µs a quarter, 32,767 ticks a quarter, a last note just under 2^31
+// ticks: the position passes 2^31 before it reaches that note.
+std::string NearlyEndlessTicks();
+// A header with 0 ticks a quarter note.
+std::string ZeroDivision();
+// Settings that make the synthesiser put out infinite samples: the filter's
+// resonance, the modulation LFO's depth to the filter cutoff and its rate
+// pushed to the top through SoundFont NRPNs, then a held note.
+std::string InfiniteSamples();
+// One organ note for a second with the wheel fully up, after the channel's
+// pitch-bend range (RPN 0, in semitones) and coarse tune (RPN 2, semitones
+// from -64 to 63) were set.
+std::string BentNote(int bendRange, int coarseTune);
+// A piece dear to render: the pitch-bend range and coarse tune at their
+// highest on all 16 channels, the wheel up, 16 notes held on each: 256 voices
+// far above their samples, for `seconds` seconds.
+std::string CostlyPiece(int seconds);
 
 }  // namespace fixture

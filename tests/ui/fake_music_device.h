@@ -17,6 +17,7 @@ public:
         audio::PlayerMode mode = audio::PlayerMode::Closed;
         bool failRequests = false;  // Play, Pause and Stop answer false
         std::string openError;  // non-empty: Open throws it
+        std::string failure;  // why the piece was stopped, after StopForGood
         std::function<void()> notice;
         std::mutex noticeLock;
     };
@@ -34,6 +35,7 @@ public:
     {
         s_->calls.push_back("Open " + fileName);
         s_->mode = audio::PlayerMode::Closed;
+        s_->failure.clear();
         if (!s_->openError.empty())
             throw audio::EMCIDeviceError(s_->openError);
         s_->mode = audio::PlayerMode::Ready;
@@ -43,6 +45,7 @@ public:
     {
         s_->calls.push_back("Close");
         s_->mode = audio::PlayerMode::Closed;
+        s_->failure.clear();
     }
     bool Play() override { return Request("Play", audio::PlayerMode::Playing); }
     bool Pause() override
@@ -55,6 +58,7 @@ public:
     }
     bool Stop() override { return Request("Stop", audio::PlayerMode::Ready); }
     audio::PlayerMode Mode() const override { return s_->mode; }
+    std::string Failure() const override { return s_->failure; }
     void SetEndNotice(std::function<void()> notice) override
     {
         std::lock_guard lock(s_->noticeLock);
@@ -65,6 +69,17 @@ public:
     static void PlayToTheEnd(Shared& s)
     {
         s.mode = audio::PlayerMode::Ready;
+        std::lock_guard lock(s.noticeLock);
+        if (s.notice)
+            s.notice();
+    }
+
+    // The device stops the piece for good while it plays: what the render
+    // thread does when the synthesiser runs away.
+    static void StopForGood(Shared& s, const std::string& why)
+    {
+        s.mode = audio::PlayerMode::Closed;
+        s.failure = why;
         std::lock_guard lock(s.noticeLock);
         if (s.notice)
             s.notice();

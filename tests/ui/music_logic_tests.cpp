@@ -280,6 +280,28 @@ TEST_F(PlayerBarTest, ANoticeFromAPlayerThatClosedByItselfDisablesEveryButton)
     }
 }
 
+// The device stopped the piece for good while it played (its synthesiser ran
+// away): every button goes grey and the text is raised for the error display,
+// once; the next file opens as after any failure.
+TEST_F(PlayerBarTest, APieceStoppedForGoodGreysTheBarAndRaisesWhy)
+{
+    for (const std::vector<Step>& before : {std::vector<Step>{Step::Open, Step::Play}, {Step::Open, Step::Play, Step::Pause, Step::Pause}}) {
+        Run(before);
+        FakeMusicDevice::StopForGood(*device, "The music was stopped");
+        std::string raised;
+        try {
+            bar.EndNotice();
+        } catch (const audio::EMCIDeviceError& error) {
+            raised = error.what();
+        }
+        EXPECT_EQ(raised, "The music was stopped");
+        EXPECT_EQ(Buttons(), (Enabled{false, false, false}));
+        Run({Step::Open});
+        EXPECT_NO_THROW(bar.EndNotice()) << "a late notice after the next Open";
+        EXPECT_EQ(Buttons(), (Enabled{true, false, false}));
+    }
+}
+
 TEST_F(PlayerBarTest, KeyboardMovesAmongTheButtonsAndPressesOnlyEnabledOnes)
 {
     EXPECT_EQ(bar.Focused(), BarButton::Play);

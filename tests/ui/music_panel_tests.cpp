@@ -304,6 +304,22 @@ TEST_F(MusicPanel, CancelledDialogChangesNothing)
     EXPECT_EQ(Buttons(), (Enabled{false, true, true}));
 }
 
+// A piece the device stopped for good while it played: its text in the
+// standard error display once the notice comes through the event queue, and
+// a grey bar.
+TEST_F(MusicPanel, APieceStoppedForGoodShowsWhyAndGreysTheBar)
+{
+    Choose(QStringLiteral("/music/tune.mid"));
+    ClickBar(BarButton::Play);
+    std::thread([this] { FakeMusicDevice::StopForGood(*device, "The music was stopped: the synthesiser ran away"); }).join();
+    EXPECT_TRUE(showings.empty()) << "not yet: the notice waits in the queue";
+    Then([](QWindow* w) { QTest::keyClick(w, Qt::Key_Return); });
+    QCoreApplication::processEvents();
+    ASSERT_EQ(showings.size(), 1u);
+    EXPECT_EQ(showings[0].text, QStringLiteral("The music was stopped: the synthesiser ran away."));
+    EXPECT_EQ(Buttons(), (Enabled{false, false, false}));
+}
+
 TEST_F(MusicPanel, BadFileShowsTheStandardErrorAndLeavesNothingOpen)
 {
     Choose(QStringLiteral("/music/tune.mid"));
