@@ -1,6 +1,7 @@
-# make run    installs what is missing, builds and starts the game
-# make check  installs what is missing, builds and runs every test
+# make run    installs what the game needs, builds the game alone and starts it
+# make check  installs what the tests need too, builds everything and runs every test
 # make bench  builds and runs the benchmarks
+# make build  installs what the game needs and builds the game alone
 # make install   builds and installs under /usr/local (as root, or PREFIX=...)
 # make package   builds build/brambleroute_1.1_amd64.deb
 # make screenshot  grabs the main window in play into docs/screenshot.png
@@ -11,24 +12,38 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run check bench fuzz sanitize install package screenshot clean
+# Every configure names both switches, so one build folder serves `make run`
+# and `make check` in either order.
+GAME_ONLY = -DBUILD_TESTING=OFF -DBRAMBLEROUTE_BENCHMARKS=OFF
+EVERYTHING = -DBUILD_TESTING=ON -DBRAMBLEROUTE_BENCHMARKS=ON
+
+.PHONY: all deps deps-all build build-all run check bench fuzz sanitize install package screenshot clean
 
 all: build
 
 deps:
-	@tools/install-deps
+	@tools/install-deps game
+
+deps-all:
+	@tools/install-deps game tests
 
 build: deps
-	cmake -S . -B $(BUILD)
+	cmake -S . -B $(BUILD) $(GAME_ONLY)
+	cmake --build $(BUILD) -j $(JOBS)
+
+build-all: deps-all
+	cmake -S . -B $(BUILD) $(EVERYTHING)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	cd $(BUILD)/data && ../brambleroute
 
-check: build
+check: build-all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: deps-all
+	cmake -S . -B $(BUILD) $(EVERYTHING)
+	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	tools/run-benchmarks $(BUILD)
 
 install: build
@@ -38,15 +53,17 @@ package: build
 	cmake --build $(BUILD) --target package
 
 # The whole-program test that moves the knight saves what the screen showed.
-screenshot: build
+screenshot: deps-all
+	cmake -S . -B $(BUILD) $(EVERYTHING)
+	cmake --build $(BUILD) -j $(JOBS) --target brambleroute whole_program_tests
 	rm -rf $(BUILD)/screenshots && mkdir -p $(BUILD)/screenshots
 	BRAMBLEROUTE_SCREENSHOTS=$(abspath $(BUILD))/screenshots BRAMBLEROUTE_BINARY=$(abspath $(BUILD))/brambleroute \
 	BRAMBLEROUTE_DATA=$(abspath $(BUILD))/data SDL_AUDIODRIVER=dummy \
 	tools/with-xvfb $(BUILD)/tests/app/whole_program_tests --gtest_filter='WholeProgram.KnightStarts*'
 	cp $(BUILD)/screenshots/moved.png docs/screenshot.png
 
-fuzz: deps
-	cmake -S . -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBRAMBLEROUTE_FUZZ=ON
+fuzz: deps-all
+	cmake -S . -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=ON -DBRAMBLEROUTE_FUZZ=ON
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_store_values
 
 # Reports stop the test at once; leaks count; only libraries outside the project
@@ -58,10 +75,10 @@ ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan-suppressions.txt:print_suppressions=0
 TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
-sanitized = cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=$(SANITIZE_BASE) $(2)" \
+sanitized = cmake -S . -B $(1) $(EVERYTHING) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=$(SANITIZE_BASE) $(2)" \
 	"-DCMAKE_EXE_LINKER_FLAGS=$(2)" "-DCMAKE_SHARED_LINKER_FLAGS=$(2)" "-DCMAKE_MODULE_LINKER_FLAGS=$(2)"
 
-sanitize: deps
+sanitize: deps-all
 	$(call sanitized,$(BUILD)-asan,$(ASAN_FLAGS))
 	$(ASAN_ENV) cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && export $(ASAN_ENV) && ctest --output-on-failure -j $(JOBS)

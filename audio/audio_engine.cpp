@@ -3,6 +3,7 @@
 #include "alert_call.h"
 
 #include "cue_decoder.h"
+#include "stream_name.h"
 
 #include <mutex>
 #include <system_error>
@@ -28,6 +29,7 @@ void SetHints()
         // and SIGTERM away from the program for an event queue nobody reads.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SetDecoderHints();
+        NameTheStream();
     });
 }
 

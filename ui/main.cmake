@@ -19,9 +19,13 @@ target_include_directories(brambleroute_mainwindow PUBLIC ${CMAKE_CURRENT_SOURCE
 target_link_libraries(brambleroute_mainwindow PUBLIC
     brambleroute_widgets brambleroute_cards brambleroute_game brambleroute_audio brambleroute_music_panel
     brambleroute_scores brambleroute_endgame brambleroute_pictures JPEG::JPEG Qt6::Widgets)
+if(BRAMBLEROUTE_PCH)
+    target_precompile_headers(brambleroute_mainwindow REUSE_FROM brambleroute_widgets)
+endif()
 
 add_executable(brambleroute main.cpp)
-set_target_properties(brambleroute PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+# main.cpp declares no Qt class, so it needs no moc of its own.
+set_target_properties(brambleroute PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR} AUTOMOC OFF AUTOUIC OFF)
 target_link_libraries(brambleroute PRIVATE brambleroute_mainwindow)
 # Loaded at run time from next to the program.
 add_dependencies(brambleroute brambleroute_sound)
