@@ -5,6 +5,7 @@
 #include "picture_control.h"
 
 #include <QKeyEvent>
+#include <QShowEvent>
 
 CardWindow::CardWindow(QWidget* parent, OnTop onTop) : QDialog(parent)
 {
@@ -13,6 +14,15 @@ CardWindow::CardWindow(QWidget* parent, OnTop onTop) : QDialog(parent)
         flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
     SetColours(this, {{QPalette::Window, Qt::black}});
+}
+
+// A picture button takes the focus only when given it: Tab still finds no stop
+// on a card, and the keys it does not take go on to the window's FormKeyUp.
+void CardWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (QWidget* first = FirstControl(); first && !event->spontaneous())
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void CardWindow::keyPressEvent(QKeyEvent* event)

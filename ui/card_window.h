@@ -20,6 +20,10 @@ public:
     explicit CardWindow(QWidget* parent, OnTop onTop);
 
 protected:
+    // The control that takes the keyboard focus when the window opens: a
+    // screen reader follows the focus, so it says the window and that control.
+    virtual QWidget* FirstControl() const { return nullptr; }
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     // A real key release that no control on the window took.

@@ -1,10 +1,13 @@
 #include "forms.h"
 
+#include "screen_reader_keys.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
 #include "unit4.h"
 #include "unit5.h"
+
+#include <QCoreApplication>
 
 TForm1* Form1 = nullptr;
 TForm2* Form2 = nullptr;
@@ -31,6 +34,8 @@ ProgramForms::ProgramForms(CueFn playCue, Clock clock)
     }
     // The fame window reads the main window's table at every showing.
     form4_->SetTable(&HighScoreTable);
+    screenReaderKeys_ = std::make_unique<ScreenReaderKeys>();
+    QCoreApplication::instance()->installEventFilter(screenReaderKeys_.get());
 }
 
 ProgramForms::~ProgramForms()
@@ -40,6 +45,7 @@ ProgramForms::~ProgramForms()
 
 void ProgramForms::Destroy()
 {
+    screenReaderKeys_.reset();
     Form5 = nullptr;
     Form4 = nullptr;
     Form3 = nullptr;

@@ -11,6 +11,7 @@ class TForm2;
 class TForm3;
 class TForm4;
 class TForm5;
+class ScreenReaderKeys;
 
 // The program's five windows, set while start-up creates them and cleared when
 // they are destroyed; every part of the program reaches the others through these.
@@ -24,7 +25,8 @@ extern TForm5* Form5;
 // it becomes the main window; at the end clears the references, then destroys
 // the windows in the reverse order. The program makes one at start-up; a test
 // makes one with a cue player and a clock of its own. If a window fails to
-// build, those made before it go again and the error passes on.
+// build, those made before it go again and the error passes on. While it
+// lives, a screen reader's own keys never reach the windows.
 class ProgramForms {
 public:
     explicit ProgramForms(CueFn playCue = PlayCue, Clock clock = SystemClock);
@@ -40,4 +42,5 @@ private:
     std::unique_ptr<TForm3> form3_;
     std::unique_ptr<TForm4> form4_;
     std::unique_ptr<TForm5> form5_;
+    std::unique_ptr<ScreenReaderKeys> screenReaderKeys_;
 };

@@ -3,6 +3,8 @@
 #include "board_view.h"
 #include "menu_tags.h"
 
+#include <QStringList>
+
 namespace {
 constexpr int kBoardLeft = 268;
 constexpr int kBoardTop = 83;
@@ -50,6 +52,11 @@ QString MakerInfoText()
 QString PublisherInfoText()
 {
     return QStringLiteral("EMBERLINE\n") + QString::fromLatin1(kPublisherAddress);
+}
+
+QString SpokenInfoText(const QString& shown)
+{
+    return shown.split(u'\n', Qt::SkipEmptyParts).join(u' ');
 }
 
 QString SquarePlaceName(int index)

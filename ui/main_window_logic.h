@@ -23,6 +23,9 @@ QPoint CenteredOnScreen(const QSize& outer, const QRect& screen);
 QString ProductInfoText();
 QString MakerInfoText();
 QString PublisherInfoText();
+// A credit text as a screen reader reads it: its lines as one, without the
+// empty line that lowers the product name.
+QString SpokenInfoText(const QString& shown);
 
 enum class SquareLook;
 

@@ -17,18 +17,41 @@
 #include "unit4.h"
 #include "unit5.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 
+#include <algorithm>
+
 HighScores HighScoreTable;
+
+namespace {
+
+// A screen reader names the main window's kind: a frame, as for any window
+// with a title bar. A plain widget would be a "filler".
+QAccessibleInterface* MainWindowAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TForm1") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
+}  // namespace
 
 TForm1::TForm1(CueFn playCue, Clock clock, QWidget* parent)
     : QWidget(parent), playCue_(std::move(playCue)), game_(*this, playCue_, std::move(clock)),
       terminate_(Terminate)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(MainWindowAccessible);
+        return true;
+    }();
+    (void)accessible;
     BuildControls();
     SetUpWindow();
     SetUpFonts();
@@ -39,7 +62,7 @@ TForm1::TForm1(CueFn playCue, Clock clock, QWidget* parent)
 
     MusicPanelShown = false;
     Image3->setPicture(music_out->picture());
-    InfoLabel->setText(ProductInfoText());
+    SetInfoText(ProductInfoText());
     CreateBoardSquares();
     LoadHighScores(HighScoreTable);
     game_.SetGameOver([this] { GameOver(); });
@@ -170,8 +193,13 @@ void TForm1::SetSquareLook(int index, SquareLook look)
     const PictureControl* holder = look == SquareLook::KnightLook ? b_K
         : look == SquareLook::VisitedLook                         ? b_D
                                                                   : b0;
-    BoardSquares[index]->setPicture(holder->picture());
-    BoardSquares[index]->setAccessibleName(SquareAccessibleName(index, look));
+    PictureControl* square = BoardSquares[index];
+    square->setPicture(holder->picture());
+    square->setAccessibleName(SquareAccessibleName(index, look));
+    if (look == SquareLook::KnightLook)
+        knightSquare_ = index;
+    else if (!square->accessibleDescription().isEmpty())
+        square->setAccessibleDescription(QString());
 }
 
 void TForm1::SetSquareEnabled(int index, bool on)
@@ -193,6 +221,24 @@ void TForm1::SetScoreText(const std::string& text)
 {
     SCORE->setText(QString::fromStdString(text));
     SCORE->setAccessibleName(ScoreAccessibleName(SCORE->text()));
+    // The score comes last in a move and in a new game, with the knight
+    // already drawn: the knight's square takes the focus, and the score as its
+    // description, so a screen reader says both without being asked.
+    if (knightSquare_ >= 0) {
+        BoardSquares[knightSquare_]->setAccessibleDescription(SCORE->accessibleName());
+        FocusBoard();
+    }
+}
+
+// A control the player reached with Tab (the music bar) keeps the keys; the
+// board's squares take none, so the window's own key handling stays as it is.
+void TForm1::FocusBoard()
+{
+    QWidget* current = focusWidget();
+    const bool onBoard = std::find(BoardSquares.begin(), BoardSquares.end(), current) != BoardSquares.end();
+    if (current && current != this && !onBoard)
+        return;
+    BoardSquares[knightSquare_]->setFocus(Qt::OtherFocusReason);
 }
 
 // A failing save at the end of a game is shown here: the board stays frozen.
@@ -328,14 +374,21 @@ void TForm1::Label1MouseMove()
 // Pointer moves come many times a second; redraw only on a real change.
 void TForm1::SetInfoText(const QString& text)
 {
-    if (InfoLabel->text() != text)
-        InfoLabel->setText(text);
+    if (InfoLabel->text() == text)
+        return;
+    InfoLabel->setText(text);
+    InfoLabel->setAccessibleName(SpokenInfoText(text));
 }
 
 // Runs inside the click that ended the game. A failing save leaves here by
-// exception, before a new game or the end, up to b0Click.
+// exception, before a new game or the end, up to b0Click. A click that
+// reaches the board from within the end of a game (a nested loop of its
+// modal windows) ends nothing more.
 void TForm1::GameOver()
 {
+    if (endingGame_)
+        return;
+    const QScopedValueRollback<bool> ending(endingGame_, true);
     MainWindowEndOfGame windows(*this, playCue_, terminate_);
     ::GameOver(game_.State().Score, HighScoreTable, *this, windows);
 }

@@ -59,3 +59,8 @@ void TForm3::FormKeyUp(int key)
         SetTag(0);
     Close();
 }
+
+QWidget* TForm3::FirstControl() const
+{
+    return ui->Yes;
+}

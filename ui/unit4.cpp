@@ -62,3 +62,8 @@ void TForm4::MenuMouseUp(PictureControl* sender)
         Close();
     });
 }
+
+QWidget* TForm4::FirstControl() const
+{
+    return ui->ListView1;
+}
