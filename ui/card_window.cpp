@@ -45,8 +45,8 @@ void CardWindow::Close()
 }
 
 // A picture put in by its caller is a copy of a holder's, which shares its pixels and so its cache key.
-void CardWindow::DescribePicture(const PictureControl* shown,
-                                 std::initializer_list<std::pair<CardPicture, const PictureControl*>> pictures)
+CardPicture CardWindow::DescribePicture(const PictureControl* shown,
+                                        std::initializer_list<std::pair<CardPicture, const PictureControl*>> pictures)
 {
     CardPicture which = CardPicture::None;
     const QPixmap shownPicture = shown->picture();
@@ -57,6 +57,7 @@ void CardWindow::DescribePicture(const PictureControl* shown,
         }
     setAccessibleName(CardName(which));
     setAccessibleDescription(CardDescription(which));
+    return which;
 }
 
 bool IsEnterKey(int key)

@@ -32,7 +32,8 @@ protected:
     void Close();
     // Names the window, and gives it as description the words of the picture
     // `shown` holds: the first of `pictures` whose holder it is a copy of.
-    void DescribePicture(const PictureControl* shown, std::initializer_list<std::pair<CardPicture, const PictureControl*>> pictures);
+    // Returns that picture.
+    CardPicture DescribePicture(const PictureControl* shown, std::initializer_list<std::pair<CardPicture, const PictureControl*>> pictures);
 };
 
 bool IsEnterKey(int key);

@@ -85,6 +85,11 @@ QString SquareAccessibleName(int index, SquareLook look)
     return SquarePlaceName(index) + QStringLiteral(", ") + SquareStateWord(look);
 }
 
+QString GameResultWords(int knightIndex, int score)
+{
+    return QStringLiteral("The knight ended on %1. Score %2.").arg(SquarePlaceName(knightIndex)).arg(score);
+}
+
 QString ScoreAccessibleName(const QString& shown)
 {
     return QStringLiteral("Score ") + shown;

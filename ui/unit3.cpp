@@ -47,7 +47,10 @@ void TForm3::showEvent(QShowEvent* event)
 {
     CardWindow::showEvent(event);
     RunHandler([&] {
-        DescribePicture(ui->INFO, {{CardPicture::NewGame, ui->NEW}, {CardPicture::Quit, ui->QUIT}, {CardPicture::PlayAgain, ui->PLAYAGAIN}});
+        const CardPicture shown = DescribePicture(
+            ui->INFO, {{CardPicture::NewGame, ui->NEW}, {CardPicture::Quit, ui->QUIT}, {CardPicture::PlayAgain, ui->PLAYAGAIN}});
+        if (shown == CardPicture::PlayAgain && !gameResult_.isEmpty())
+            setAccessibleDescription(accessibleDescription() + u' ' + gameResult_);
     });
 }
 

@@ -68,6 +68,30 @@ TEST_F(EndOfGame, YesEntersTheNameSavesAndStartsTheNextGame)
     EXPECT_EQ(cues, kCuesBeforeTheCard);
 }
 
+// The card opens over the last move, before a screen reader has said it: the
+// question tells how the game ended, each time afresh.
+TEST_F(EndOfGame, PlayAgainCardTellsAScreenReaderWhereTheKnightEndedAndTheScore)
+{
+    QStringList described;
+    const auto describe = [&](QWindow* w) {
+        described << QAccessible::queryAccessibleInterface(form3)->text(QAccessible::Description);
+        Click("Yes")(w);
+    };
+    Then(describe);
+    Then(Type("Ada"));
+    PlayToTheEnd();
+    EXPECT_EQ(described.value(0), QStringLiteral("GAME OVER. Would you like to play Brambleroute again? The knight ended on a8. Score 4."));
+
+    // The other questions are asked without it.
+    QString newGame;
+    Then([&](QWindow* w) {
+        newGame = QAccessible::queryAccessibleInterface(form3)->text(QAccessible::Description);
+        Click("No")(w);
+    });
+    PressAndRelease(form->Image2);
+    EXPECT_EQ(newGame, QStringLiteral("Do you want to start a new game?"));
+}
+
 TEST_F(EndOfGame, NoSavesTheEntryBeforeTheEnd)
 {
     bool savedBeforeTheEnd = false;
