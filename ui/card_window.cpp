@@ -60,6 +60,11 @@ CardPicture CardWindow::DescribePicture(const PictureControl* shown,
     return which;
 }
 
+void CardWindow::RepeatWordsOn(QWidget* control)
+{
+    control->setAccessibleDescription(accessibleName() + u' ' + accessibleDescription());
+}
+
 bool IsEnterKey(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter;

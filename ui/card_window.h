@@ -34,6 +34,12 @@ protected:
     // `shown` holds: the first of `pictures` whose holder it is a copy of.
     // Returns that picture.
     CardPicture DescribePicture(const PictureControl* shown, std::initializer_list<std::pair<CardPicture, const PictureControl*>> pictures);
+    // Gives the control the window's name and description as its own
+    // description. Orca says the window when the focus arrives from outside
+    // it, but not when it was busy as the window opened (its own click on a
+    // button takes it seconds) and has already moved to the window unheard:
+    // then it says only the control, and so its description.
+    void RepeatWordsOn(QWidget* control);
 };
 
 bool IsEnterKey(int key);

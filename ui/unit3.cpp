@@ -51,6 +51,7 @@ void TForm3::showEvent(QShowEvent* event)
             ui->INFO, {{CardPicture::NewGame, ui->NEW}, {CardPicture::Quit, ui->QUIT}, {CardPicture::PlayAgain, ui->PLAYAGAIN}});
         if (shown == CardPicture::PlayAgain && !gameResult_.isEmpty())
             setAccessibleDescription(accessibleDescription() + u' ' + gameResult_);
+        RepeatWordsOn(ui->Yes);
     });
 }
 

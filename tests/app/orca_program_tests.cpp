@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,14 @@ protected:
         speech.Mark();
     }
 
+    void TearDown() override
+    {
+        if (HasFailure())
+            std::cout << "Orca said:\n"
+                      << speech.All().join(u'\n').toStdString() << '\n';
+        WholeProgram::TearDown();
+    }
+
     // Presses keys (xdotool's names) and returns the first thing Orca says.
     QString Press(const char* keys)
     {
@@ -89,6 +98,10 @@ protected:
     {
         QString line = Press("Insert+KP_Home");
         for (int step = 0; step < 24; ++step) {
+            if (line.isEmpty()) {
+                ADD_FAILURE() << "Orca said nothing to its review key: " << speech.Recent();
+                return false;
+            }
             if (line.contains(words))
                 return true;
             line = Press("KP_Page_Up");
@@ -163,7 +176,9 @@ TEST_F(OrcaProgram, AWholeGameHeardAndPlayedWithOrcasKeys)
     const std::vector<int> path = knightpath::QuickestEnd(knight, closed);
     ASSERT_EQ(path.size(), 3u) << "the game from b6 ends after three moves at the soonest";
     // The last move ends the game in the same click: the play-again card that
-    // comes up over it says where the knight ended and the score.
+    // comes up over it says where the knight ended and the score. Orca says
+    // the card as a dialog, or, when its own click kept it busy until the card
+    // was up, its words with the focused Yes button.
     for (std::size_t k = 0; k + 1 < path.size(); ++k) {
         SCOPED_TRACE("the move to " + PlaceOf(path[k]));
         ClickSquare(path[k]);
@@ -174,7 +189,7 @@ TEST_F(OrcaProgram, AWholeGameHeardAndPlayedWithOrcasKeys)
     }
     ClickSquare(path.back());
     const QRegularExpressionMatch end = speech.WaitFor(QStringLiteral(
-        R"(^Play again\? dialog GAME OVER\. Would you like to play Brambleroute again\? The knight ended on ([a-h][1-8])\. Score (\d+)\.$)"));
+        R"(^Play again\? (?:dialog )?GAME OVER\. Would you like to play Brambleroute again\? The knight ended on ([a-h][1-8])\. Score (\d+)\.$)"));
     ASSERT_TRUE(end.hasMatch()) << "no play-again card with the end of the game: " << speech.Recent();
     knight = IndexOfPlace(end.captured(1).toStdString());
     ASSERT_EQ(knight, path.back());
@@ -204,8 +219,8 @@ TEST_F(OrcaProgram, AWholeGameHeardAndPlayedWithOrcasKeys)
 
     // The high-score window, its first row the new entry, closed with its OK.
     ClickButton(QStringLiteral("High scores"));
-    ASSERT_TRUE(Heard(QStringLiteral(R"(^High scores dialog The eight best results on this machine, best first, each with its name and score\.$)")));
     ASSERT_TRUE(Heard(QStringLiteral(R"(^High scores tree\.$)")));
+    ASSERT_TRUE(Heard(QStringLiteral(R"(^High scores (?:dialog )?The eight best results on this machine, best first, each with its name and score\.$)")));
     EXPECT_EQ(Press("Insert+KP_Home"), QStringLiteral("Ada 4"));
     ClickButton(QStringLiteral("OK"));
     HeardKnight();
@@ -213,7 +228,7 @@ TEST_F(OrcaProgram, AWholeGameHeardAndPlayedWithOrcasKeys)
 
     // Quit through its card; Orca's keys on it first end nothing.
     ClickButton(QStringLiteral("Quit"));
-    ASSERT_TRUE(Heard(QStringLiteral(R"(^Quit\? dialog Do you really want to quit Brambleroute\?$)")));
+    ASSERT_TRUE(Heard(QStringLiteral(R"(^Quit\? (?:dialog )?Do you really want to quit Brambleroute\?$)")));
     ASSERT_TRUE(Heard(QStringLiteral(R"(^Yes push button\.$)")));
     EXPECT_EQ(Press("KP_Up"), QStringLiteral("Yes No"));
     EXPECT_EQ(Press("KP_Begin"), QStringLiteral("Yes"));

@@ -263,29 +263,34 @@ TEST_F(Accessibility, FocusFollowsTheKnightAndEveryWindowThatOpens)
     EXPECT_EQ(Accessible(form->BoardSquares[knight])->text(QAccessible::Description), QStringLiteral("Score 2"));
     EXPECT_EQ(Accessible(form->BoardSquares[from])->text(QAccessible::Description), QString());
 
+    // A short window's words come again with its first control, for a reader
+    // that reached the window unheard.
     const struct {
         PictureControl* TForm1::*button;
         const char* focused;  // on the window that opens
         const char* answer;
+        const char* repeated;  // the control's description
     } rows[] = {
         // clang-format off
-        {&TForm1::Image2, "Yes", "No"},
-        {&TForm1::Image4, "ListView1", "OK"},
-        {&TForm1::Image5, "OK_BUTTON", "OK_BUTTON"},
-        {&TForm1::Image6, "OK_BUTTON", "OK_BUTTON"},
-        {&TForm1::Image7, "Yes", "No"},
+        {&TForm1::Image2, "Yes", "No", "New game? Do you want to start a new game?"},
+        {&TForm1::Image4, "ListView1", "OK", "High scores The eight best results on this machine, best first, each with its name and score."},
+        {&TForm1::Image5, "OK_BUTTON", "OK_BUTTON", ""},
+        {&TForm1::Image6, "OK_BUTTON", "OK_BUTTON", ""},
+        {&TForm1::Image7, "Yes", "No", "Quit? Do you really want to quit Brambleroute?"},
         // clang-format on
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.focused);
-        QString focused;
+        QString focused, repeated;
         Then([&](QWindow* w) {
             QWidget* modal = QApplication::activeModalWidget();
             focused = modal->focusWidget() ? modal->focusWidget()->objectName() : QString();
+            repeated = modal->focusWidget() ? Accessible(modal->focusWidget())->text(QAccessible::Description) : QString();
             PressAccessibly(row.answer)(w);
         });
         Press(form->*row.button);
         EXPECT_EQ(focused, QLatin1String(row.focused));
+        EXPECT_EQ(repeated, QLatin1String(row.repeated));
         EXPECT_EQ(form->focusWidget(), form->BoardSquares[knight]) << "the board's focus waits for the window to close";
     }
     for (QWidget* button : std::initializer_list<QWidget*>{form2->OK_BUTTON(), form3->Yes(), form3->No(), form->BoardSquares[knight]})
