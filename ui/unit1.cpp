@@ -17,8 +17,6 @@
 #include "unit4.h"
 #include "unit5.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -26,32 +24,13 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 
-#include <algorithm>
-
 HighScores HighScoreTable;
-
-namespace {
-
-// A screen reader names the main window's kind: a frame, as for any window
-// with a title bar. A plain widget would be a "filler".
-QAccessibleInterface* MainWindowAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("TForm1") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    return nullptr;
-}
-
-}  // namespace
 
 TForm1::TForm1(CueFn playCue, Clock clock, QWidget* parent)
     : QWidget(parent), playCue_(std::move(playCue)), game_(*this, playCue_, std::move(clock)),
       terminate_(Terminate)
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(MainWindowAccessible);
-        return true;
-    }();
-    (void)accessible;
+    ShowAsFrameToScreenReaders();
     BuildControls();
     SetUpWindow();
     SetUpFonts();
@@ -215,30 +194,6 @@ void TForm1::SetSquareHintShown(int index, bool on)
 void TForm1::AttachSquareMenu(int index)
 {
     BoardSquares[index]->setPopupMenu(where);
-}
-
-void TForm1::SetScoreText(const std::string& text)
-{
-    SCORE->setText(QString::fromStdString(text));
-    SCORE->setAccessibleName(ScoreAccessibleName(SCORE->text()));
-    // The score comes last in a move and in a new game, with the knight
-    // already drawn: the knight's square takes the focus, and the score as its
-    // description, so a screen reader says both without being asked.
-    if (knightSquare_ >= 0) {
-        BoardSquares[knightSquare_]->setAccessibleDescription(SCORE->accessibleName());
-        FocusBoard();
-    }
-}
-
-// A control the player reached with Tab (the music bar) keeps the keys; the
-// board's squares take none, so the window's own key handling stays as it is.
-void TForm1::FocusBoard()
-{
-    QWidget* current = focusWidget();
-    const bool onBoard = std::find(BoardSquares.begin(), BoardSquares.end(), current) != BoardSquares.end();
-    if (current && current != this && !onBoard)
-        return;
-    BoardSquares[knightSquare_]->setFocus(Qt::OtherFocusReason);
 }
 
 // A failing save at the end of a game is shown here: the board stays frozen.

@@ -104,6 +104,7 @@ private:
     void SetInfoText(const QString& text);
     // Gives the knight's square the keyboard focus, which a screen reader follows.
     void FocusBoard();
+    void ShowAsFrameToScreenReaders();
 
     void GameOver();
 
