@@ -5,6 +5,7 @@
 #include "picture_control.h"
 
 #include <QKeyEvent>
+#include <QShowEvent>
 
 CardWindow::CardWindow(QWidget* parent, OnTop onTop) : QDialog(parent)
 {
@@ -13,6 +14,15 @@ CardWindow::CardWindow(QWidget* parent, OnTop onTop) : QDialog(parent)
         flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
     SetColours(this, {{QPalette::Window, Qt::black}});
+}
+
+// A picture button takes the focus only when given it: Tab still finds no stop
+// on a card, and the keys it does not take go on to the window's FormKeyUp.
+void CardWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (QWidget* first = FirstControl(); first && !event->spontaneous())
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void CardWindow::keyPressEvent(QKeyEvent* event)
@@ -35,8 +45,8 @@ void CardWindow::Close()
 }
 
 // A picture put in by its caller is a copy of a holder's, which shares its pixels and so its cache key.
-void CardWindow::DescribePicture(const PictureControl* shown,
-                                 std::initializer_list<std::pair<CardPicture, const PictureControl*>> pictures)
+CardPicture CardWindow::DescribePicture(const PictureControl* shown,
+                                        std::initializer_list<std::pair<CardPicture, const PictureControl*>> pictures)
 {
     CardPicture which = CardPicture::None;
     const QPixmap shownPicture = shown->picture();
@@ -47,6 +57,12 @@ void CardWindow::DescribePicture(const PictureControl* shown,
         }
     setAccessibleName(CardName(which));
     setAccessibleDescription(CardDescription(which));
+    return which;
+}
+
+void CardWindow::RepeatWordsOn(QWidget* control)
+{
+    control->setAccessibleDescription(accessibleName() + u' ' + accessibleDescription());
 }
 
 bool IsEnterKey(int key)

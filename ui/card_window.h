@@ -20,6 +20,10 @@ public:
     explicit CardWindow(QWidget* parent, OnTop onTop);
 
 protected:
+    // The control that takes the keyboard focus when the window opens: a
+    // screen reader follows the focus, so it says the window and that control.
+    virtual QWidget* FirstControl() const { return nullptr; }
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     // A real key release that no control on the window took.
@@ -28,7 +32,14 @@ protected:
     void Close();
     // Names the window, and gives it as description the words of the picture
     // `shown` holds: the first of `pictures` whose holder it is a copy of.
-    void DescribePicture(const PictureControl* shown, std::initializer_list<std::pair<CardPicture, const PictureControl*>> pictures);
+    // Returns that picture.
+    CardPicture DescribePicture(const PictureControl* shown, std::initializer_list<std::pair<CardPicture, const PictureControl*>> pictures);
+    // Gives the control the window's name and description as its own
+    // description. Orca says the window when the focus arrives from outside
+    // it, but not when it was busy as the window opened (its own click on a
+    // button takes it seconds) and has already moved to the window unheard:
+    // then it says only the control, and so its description.
+    void RepeatWordsOn(QWidget* control);
 };
 
 bool IsEnterKey(int key);

@@ -1,6 +1,7 @@
 #include "forms.h"
 
 #include "first_paint.h"
+#include "screen_reader_keys.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
@@ -19,6 +20,7 @@ ProgramForms::ProgramForms(CueFn playCue, Clock clock)
 {
     form1_ = std::make_unique<TForm1>(std::move(playCue), std::move(clock));
     Form1 = form1_.get();
+    WatchReaderKeys();
     try {
         form1_->SetWindowIcons();
         MakeForms2To5();
@@ -35,6 +37,7 @@ ProgramForms::ProgramForms(RestAfterFirstPaint, CueFn playCue, Clock clock, std:
 {
     form1_ = std::make_unique<TForm1>(std::move(playCue), std::move(clock));
     Form1 = form1_.get();
+    WatchReaderKeys();
     watch_ = RightAfterFirstPaint(form1_.get(), [this] {
         MakeTheRest();
         return Complete();
@@ -45,6 +48,13 @@ ProgramForms::~ProgramForms()
 {
     watch_.reset();
     Destroy();
+}
+
+// From the main window's first moment: a reader's key may come before any paint.
+void ProgramForms::WatchReaderKeys()
+{
+    screenReaderKeys_ = std::make_unique<ScreenReaderKeys>();
+    QCoreApplication::instance()->installEventFilter(screenReaderKeys_.get());
 }
 
 void ProgramForms::MakeForms2To5()
@@ -97,6 +107,7 @@ void ProgramForms::ThrowIfFailed() const
 
 void ProgramForms::Destroy()
 {
+    screenReaderKeys_.reset();
     Form5 = nullptr;
     Form4 = nullptr;
     Form3 = nullptr;

@@ -15,6 +15,7 @@ class TForm2;
 class TForm3;
 class TForm4;
 class TForm5;
+class ScreenReaderKeys;
 
 // The program's five windows, set while start-up creates them and cleared when
 // they are destroyed; every part of the program reaches the others through these.
@@ -26,8 +27,10 @@ extern TForm5* Form5;
 
 // Owns the five windows: creates Form1 to Form5 in that order, Form1 first so
 // it becomes the main window; at the end clears the references, then destroys
-// the windows in the reverse order. If a window fails to build, those made
-// before it go again and the error passes on.
+// the windows in the reverse order. The program makes one at start-up; a test
+// makes one with a cue player and a clock of its own. If a window fails to
+// build, those made before it go again and the error passes on. While it
+// lives, a screen reader's own keys never reach the windows.
 class ProgramForms {
 public:
     // All five at once, with the window icon: a test's way, which may drive
@@ -58,6 +61,7 @@ public:
     void ThrowIfFailed() const;
 
 private:
+    void WatchReaderKeys();
     void MakeForms2To5();
     void Destroy();
 
@@ -69,4 +73,5 @@ private:
     std::function<void(int)> beforeForm_;
     std::unique_ptr<QObject> watch_;
     std::exception_ptr failure_;
+    std::unique_ptr<ScreenReaderKeys> screenReaderKeys_;
 };

@@ -14,6 +14,7 @@ add_library(brambleroute_mainwindow STATIC
     unit1.cpp unit1.h unit1.ui
     unit1_end_of_game.cpp unit1_end_of_game.h
     unit1_music.cpp
+    unit1_screen_reader.cpp
 )
 target_include_directories(brambleroute_mainwindow PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(brambleroute_mainwindow PUBLIC

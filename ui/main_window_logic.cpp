@@ -3,6 +3,8 @@
 #include "board_view.h"
 #include "menu_tags.h"
 
+#include <QStringList>
+
 namespace {
 constexpr int kBoardLeft = 268;
 constexpr int kBoardTop = 83;
@@ -52,6 +54,11 @@ QString PublisherInfoText()
     return QStringLiteral("EMBERLINE\n") + QString::fromLatin1(kPublisherAddress);
 }
 
+QString SpokenInfoText(const QString& shown)
+{
+    return shown.split(u'\n', Qt::SkipEmptyParts).join(u' ');
+}
+
 QString SquarePlaceName(int index)
 {
     if (index < 0 || index >= 64)
@@ -76,6 +83,11 @@ QString SquareStateWord(SquareLook look)
 QString SquareAccessibleName(int index, SquareLook look)
 {
     return SquarePlaceName(index) + QStringLiteral(", ") + SquareStateWord(look);
+}
+
+QString GameResultWords(int knightIndex, int score)
+{
+    return QStringLiteral("The knight ended on %1. Score %2.").arg(SquarePlaceName(knightIndex)).arg(score);
 }
 
 QString ScoreAccessibleName(const QString& shown)

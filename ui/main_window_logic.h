@@ -23,6 +23,9 @@ QPoint CenteredOnScreen(const QSize& outer, const QRect& screen);
 QString ProductInfoText();
 QString MakerInfoText();
 QString PublisherInfoText();
+// A credit text as a screen reader reads it: its lines as one, without the
+// empty line that lowers the product name.
+QString SpokenInfoText(const QString& shown);
 
 enum class SquareLook;
 
@@ -34,6 +37,8 @@ QString SquarePlaceName(int index);
 QString SquareStateWord(SquareLook look);
 // The place, then the state: "e4, knight".
 QString SquareAccessibleName(int index, SquareLook look);
+// How a game ended, in words: "The knight ended on a8. Score 4."
+QString GameResultWords(int knightIndex, int score);
 // The score label's name, from the text it shows: "Score 12".
 QString ScoreAccessibleName(const QString& shown);
 // The menu picture with this Tag in plain words ("New game"); empty for a Tag no button carries.

@@ -187,9 +187,11 @@ void PictureControl::mouseDoubleClickEvent(QMouseEvent* event)
     leftPressed_ = false;
 }
 
+// Only a right-click: the Menu key reaches a square that merely holds the
+// focus for a screen reader, and left the menu shut before it did.
 void PictureControl::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (!popupMenu_ || !isEnabled()) {
+    if (!popupMenu_ || !isEnabled() || event->reason() != QContextMenuEvent::Mouse) {
         event->ignore();
         return;
     }
@@ -205,7 +207,7 @@ bool PictureControl::takesClicks() const
 
 bool PictureControl::reachable() const
 {
-    if (!isEnabled() || !isVisible())
+    if (!isEnabled() || !isVisible() || !takesClicks())
         return false;
     const QWidget* modal = QApplication::activeModalWidget();
     return !modal || modal == window();
@@ -223,9 +225,13 @@ void PictureControl::assistedClick()
         }
         leftPressed_ = true;
         emit mousePressed(this, Qt::LeftButton);
+        // Checked again at the release: a click that came meanwhile may have
+        // opened a modal window or closed this square.
         QTimer::singleShot(kAssistedClickMs, this, [this] {
             assistedClickPending_ = false;
             leftPressed_ = false;
+            if (!reachable())
+                return;
             emit mouseReleased(this, Qt::LeftButton);
             emit clicked(this);
         });

@@ -73,8 +73,12 @@ public:
     // Both run from the event loop, never inside the request, since a release
     // may open a modal window. Nothing happens where a pointer's click would
     // not arrive either: a disabled or hidden control, or one that a modal
-    // window of another keeps from input.
+    // window of another keeps from input. The release is checked the same
+    // way when it comes: if meanwhile the control stopped taking input, the
+    // press stays without its release and click.
     void assistedClick();
+    // From the request until its release has run or been dropped.
+    bool assistedClickPending() const { return assistedClickPending_; }
 
     // Buttons take a double-click as a second press; board squares take it as nothing.
     bool doubleClickIsPress() const { return doubleClickIsPress_; }

@@ -21,6 +21,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 HighScores HighScoreTable;
@@ -29,6 +30,7 @@ TForm1::TForm1(CueFn playCue, Clock clock, QWidget* parent)
     : QWidget(parent), playCue_(std::move(playCue)), game_(*this, playCue_, std::move(clock)),
       terminate_(Terminate)
 {
+    ShowAsFrameToScreenReaders();
     BuildControls();
     SetUpWindow();
     SetUpFonts();
@@ -39,7 +41,7 @@ TForm1::TForm1(CueFn playCue, Clock clock, QWidget* parent)
 
     MusicPanelShown = false;
     Image3->setPicture(music_out->picture());
-    InfoLabel->setText(ProductInfoText());
+    SetInfoText(ProductInfoText());
     CreateBoardSquares();
     LoadHighScores(HighScoreTable);
     game_.SetGameOver([this] { GameOver(); });
@@ -174,8 +176,13 @@ void TForm1::SetSquareLook(int index, SquareLook look)
     const PictureControl* holder = look == SquareLook::KnightLook ? b_K
         : look == SquareLook::VisitedLook                         ? b_D
                                                                   : b0;
-    BoardSquares[index]->setPicture(holder->picture());
-    BoardSquares[index]->setAccessibleName(SquareAccessibleName(index, look));
+    PictureControl* square = BoardSquares[index];
+    square->setPicture(holder->picture());
+    square->setAccessibleName(SquareAccessibleName(index, look));
+    if (look == SquareLook::KnightLook)
+        knightSquare_ = index;
+    else if (!square->accessibleDescription().isEmpty())
+        square->setAccessibleDescription(QString());
 }
 
 void TForm1::SetSquareEnabled(int index, bool on)
@@ -191,12 +198,6 @@ void TForm1::SetSquareHintShown(int index, bool on)
 void TForm1::AttachSquareMenu(int index)
 {
     BoardSquares[index]->setPopupMenu(where);
-}
-
-void TForm1::SetScoreText(const std::string& text)
-{
-    SCORE->setText(QString::fromStdString(text));
-    SCORE->setAccessibleName(ScoreAccessibleName(SCORE->text()));
 }
 
 // A failing save at the end of a game is shown here: the board stays frozen.
@@ -332,14 +333,21 @@ void TForm1::Label1MouseMove()
 // Pointer moves come many times a second; redraw only on a real change.
 void TForm1::SetInfoText(const QString& text)
 {
-    if (InfoLabel->text() != text)
-        InfoLabel->setText(text);
+    if (InfoLabel->text() == text)
+        return;
+    InfoLabel->setText(text);
+    InfoLabel->setAccessibleName(SpokenInfoText(text));
 }
 
 // Runs inside the click that ended the game. A failing save leaves here by
-// exception, before a new game or the end, up to b0Click.
+// exception, before a new game or the end, up to b0Click. A click that
+// reaches the board from within the end of a game (a nested loop of its
+// modal windows) ends nothing more.
 void TForm1::GameOver()
 {
+    if (endingGame_)
+        return;
+    const QScopedValueRollback<bool> ending(endingGame_, true);
     MainWindowEndOfGame windows(*this, playCue_, terminate_);
     ::GameOver(game_.State().Score, HighScoreTable, *this, windows);
 }

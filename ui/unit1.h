@@ -104,10 +104,15 @@ private:
     void Label2MouseMove();
     void Label1MouseMove();
     void SetInfoText(const QString& text);
+    // Gives the knight's square the keyboard focus, which a screen reader follows.
+    void FocusBoard();
+    void ShowAsFrameToScreenReaders();
 
     void GameOver();
 
     CueFn playCue_;
     KnightGame game_;
     std::function<void()> terminate_;
+    bool endingGame_ = false;
+    int knightSquare_ = -1;
 };

@@ -1,6 +1,7 @@
 #include "unit1_end_of_game.h"
 
 #include "forms.h"
+#include "main_window_logic.h"
 #include "picture_control.h"
 #include "unit1.h"
 #include "unit3.h"
@@ -22,6 +23,8 @@ void MainWindowEndOfGame::PlayCue(const char* fileName)
 void MainWindowEndOfGame::PutPlayAgainPicture()
 {
     Form3->INFO()->setPicture(Form3->PLAYAGAIN()->picture());
+    const GameState& state = mainWindow_.Game().State();
+    Form3->SetGameResult(GameResultWords(state.KnightIndex, state.Score));
 }
 
 void MainWindowEndOfGame::CenterOnMainForm(Window window)

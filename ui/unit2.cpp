@@ -49,3 +49,8 @@ void TForm2::FormKeyUp(int key)
     if (IsEnterKey(key))
         Close();
 }
+
+QWidget* TForm2::FirstControl() const
+{
+    return ui->OK_BUTTON;
+}

@@ -24,6 +24,7 @@ public:
 
 protected:
     void FormKeyUp(int key) override;
+    QWidget* FirstControl() const override;
     // Tells a screen reader which picture the caller put in, in words.
     void showEvent(QShowEvent* event) override;
 

@@ -47,7 +47,11 @@ void TForm3::showEvent(QShowEvent* event)
 {
     CardWindow::showEvent(event);
     RunHandler([&] {
-        DescribePicture(ui->INFO, {{CardPicture::NewGame, ui->NEW}, {CardPicture::Quit, ui->QUIT}, {CardPicture::PlayAgain, ui->PLAYAGAIN}});
+        const CardPicture shown = DescribePicture(
+            ui->INFO, {{CardPicture::NewGame, ui->NEW}, {CardPicture::Quit, ui->QUIT}, {CardPicture::PlayAgain, ui->PLAYAGAIN}});
+        if (shown == CardPicture::PlayAgain && !gameResult_.isEmpty())
+            setAccessibleDescription(accessibleDescription() + u' ' + gameResult_);
+        RepeatWordsOn(ui->Yes);
     });
 }
 
@@ -58,4 +62,9 @@ void TForm3::FormKeyUp(int key)
     else if (key == Qt::Key_N)
         SetTag(0);
     Close();
+}
+
+QWidget* TForm3::FirstControl() const
+{
+    return ui->Yes;
 }

@@ -28,8 +28,14 @@ public:
     int Tag() const { return tag_; }
     void SetTag(int tag) { tag_ = tag; }
 
+    // Words a screen reader adds to the play-again question: how the game
+    // ended. The card opens over the move that ended it, before the reader has
+    // said that move.
+    void SetGameResult(const QString& words) { gameResult_ = words; }
+
 protected:
     void FormKeyUp(int key) override;
+    QWidget* FirstControl() const override;
     // Tells a screen reader which question the caller put in, in words.
     void showEvent(QShowEvent* event) override;
 
@@ -39,4 +45,5 @@ private:
 
     std::unique_ptr<Ui::TForm3> ui;
     int tag_ = -1;
+    QString gameResult_;
 };

@@ -39,7 +39,10 @@ void TForm4::showEvent(QShowEvent* event)
     CardWindow::showEvent(event);
     // A window restored by the window system keeps its rows and selection.
     if (!event->spontaneous())
-        RunHandler([&] { FormActivate(); });
+        RunHandler([&] {
+            FormActivate();
+            RepeatWordsOn(ui->ListView1);
+        });
 }
 
 void TForm4::FormActivate()
@@ -61,4 +64,9 @@ void TForm4::MenuMouseUp(PictureControl* sender)
         sender->setPictureShown(true);
         Close();
     });
+}
+
+QWidget* TForm4::FirstControl() const
+{
+    return ui->ListView1;
 }

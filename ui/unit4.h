@@ -25,6 +25,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    QWidget* FirstControl() const override;
 
 private:
     void FormActivate();

@@ -31,3 +31,8 @@ void TForm5::Edit1KeyUp(int key)
             Close();
     });
 }
+
+QWidget* TForm5::FirstControl() const
+{
+    return ui->Edit1;
+}

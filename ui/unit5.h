@@ -21,6 +21,9 @@ public:
     QLineEdit* Edit1() const;
     PictureControl* Image2() const;
 
+protected:
+    QWidget* FirstControl() const override;
+
 private:
     void Image2Click(PictureControl* sender);
     void Edit1KeyUp(int key);

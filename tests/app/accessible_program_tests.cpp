@@ -2,10 +2,10 @@
 // the accessibility bus alone, with no pointer and no keys.
 
 #include "atspi_client.h"
+#include "knight_path.h"
 #include "whole_program.h"
 
 #include "board_view.h"
-#include "knight_moves.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -22,6 +22,8 @@ using namespace wholeprogram;
 namespace {
 
 using namespace atspiclient;
+using knightpath::IndexOfPlace;
+using knightpath::PlaceOf;
 
 // The board as its 64 buttons name it: "e4, knight".
 struct Board {
@@ -30,13 +32,6 @@ struct Board {
     int knight = -1;
     std::uint64_t closed = 0;  // visited squares and the knight's
 };
-
-int IndexOfPlace(const std::string& place)
-{
-    if (place.size() != 2 || place[0] < 'a' || place[0] > 'h' || place[1] < '1' || place[1] > '8')
-        return -1;
-    return (place[0] - 'a') + 8 * ('8' - place[1]);
-}
 
 Board ReadBoard(const std::vector<Object>& objects)
 {
@@ -60,46 +55,10 @@ Board ReadBoard(const std::vector<Object>& objects)
     return board;
 }
 
-std::string PlaceOf(int index)
-{
-    return {static_cast<char>('a' + index % 8), static_cast<char>('8' - index / 8)};
-}
-
-std::vector<int> OpenMovesFrom(int square, std::uint64_t closed)
-{
-    std::vector<int> moves;
-    for (const KnightMove& move : kKnightMoves) {
-        const int x = SquareX(square) + move.column, y = SquareY(square) + move.row;
-        if (x >= 1 && x <= kBoardSide && y >= 1 && y <= kBoardSide && !(closed >> SquareIndex(x, y) & 1))
-            moves.push_back(SquareIndex(x, y));
-    }
-    return moves;
-}
-
-bool EndWithin(int square, std::uint64_t closed, int movesLeft, std::vector<int>& path)
-{
-    const std::vector<int> moves = OpenMovesFrom(square, closed);
-    if (moves.empty())
-        return true;
-    if (movesLeft == 0)
-        return false;
-    for (int next : moves) {
-        path.push_back(next);
-        if (EndWithin(next, closed | std::uint64_t{1} << next, movesLeft - 1, path))
-            return true;
-        path.pop_back();
-    }
-    return false;
-}
-
 // The squares to press, in order, for the quickest end from the board as read.
 std::vector<int> QuickestEnd(const Board& board)
 {
-    std::vector<int> path;
-    for (int moves = 1; moves <= 8; ++moves)
-        if (EndWithin(board.knight, board.closed, moves, path))
-            return path;
-    return {};
+    return knightpath::QuickestEnd(board.knight, board.closed);
 }
 
 class AccessibleProgram : public WholeProgram {

@@ -80,6 +80,19 @@ TEST_F(Accessibility, MenuPicturesArePushButtonsNamedInWordsWithTheirHintsAsDesc
     EXPECT_EQ(Accessible(form)->text(QAccessible::Name), QStringLiteral("Brambleroute"));
 }
 
+// The main window is a frame; the credit strip reads its lines as one line,
+// without the empty line above the product name, whichever text it shows.
+TEST_F(Accessibility, MainWindowIsAFrameAndTheCreditStripReadsWithoutItsBlankLine)
+{
+    EXPECT_EQ(Accessible(form)->role(), QAccessible::Window);
+    EXPECT_EQ(Accessible(form->InfoLabel)->text(QAccessible::Name), QStringLiteral("Brambleroute"));
+    QTest::mouseMove(window, Center(form->Label2));
+    ASSERT_TRUE(form->InfoLabel->text().startsWith(QStringLiteral("Marrowfield\n")));
+    EXPECT_EQ(Accessible(form->InfoLabel)->text(QAccessible::Name), QStringLiteral("Marrowfield WWW.MARROWFIELD.EXAMPLE"));
+    QTest::mouseMove(window, Center(form->InfoLabel));
+    EXPECT_EQ(Accessible(form->InfoLabel)->text(QAccessible::Name), QStringLiteral("Brambleroute"));
+}
+
 TEST_F(Accessibility, PicturesThatTakeNoClicksArePlainPictures)
 {
     for (PictureControl* picture : {form->Image1, form->b0, form->b_D, form->b_K, form->b_S, form->Image8}) {
@@ -231,4 +244,78 @@ TEST_F(Accessibility, NameEntryFieldIsAnEditableTextThatRefusesTheBracket)
     ASSERT_NE(editable, nullptr);
     editable->replaceText(0, static_cast<int>(form5->Edit1()->text().size()), QStringLiteral("A[da"));
     EXPECT_EQ(form5->Edit1()->text(), QStringLiteral("Ada"));
+}
+
+// A screen reader follows the keyboard focus: the knight's square holds it,
+// with the score as its description, and each window that opens gives it to
+// its first control; none of them becomes a stop for Tab.
+TEST_F(Accessibility, FocusFollowsTheKnightAndEveryWindowThatOpens)
+{
+    int knight = form->Game().State().KnightIndex;
+    EXPECT_EQ(form->focusWidget(), form->BoardSquares[knight]);
+    EXPECT_EQ(Accessible(form->BoardSquares[knight])->text(QAccessible::Description), QStringLiteral("Score 1"));
+
+    const int from = knight;
+    MoveOnce();
+    knight = form->Game().State().KnightIndex;
+    EXPECT_EQ(form->focusWidget(), form->BoardSquares[knight]);
+    EXPECT_TRUE(Accessible(form->BoardSquares[knight])->state().focused);
+    EXPECT_EQ(Accessible(form->BoardSquares[knight])->text(QAccessible::Description), QStringLiteral("Score 2"));
+    EXPECT_EQ(Accessible(form->BoardSquares[from])->text(QAccessible::Description), QString());
+
+    // A short window's words come again with its first control, for a reader
+    // that reached the window unheard.
+    const struct {
+        PictureControl* TForm1::*button;
+        const char* focused;  // on the window that opens
+        const char* answer;
+        const char* repeated;  // the control's description
+    } rows[] = {
+        // clang-format off
+        {&TForm1::Image2, "Yes", "No", "New game? Do you want to start a new game?"},
+        {&TForm1::Image4, "ListView1", "OK", "High scores The eight best results on this machine, best first, each with its name and score."},
+        {&TForm1::Image5, "OK_BUTTON", "OK_BUTTON", ""},
+        {&TForm1::Image6, "OK_BUTTON", "OK_BUTTON", ""},
+        {&TForm1::Image7, "Yes", "No", "Quit? Do you really want to quit Brambleroute?"},
+        // clang-format on
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.focused);
+        QString focused, repeated;
+        Then([&](QWindow* w) {
+            QWidget* modal = QApplication::activeModalWidget();
+            focused = modal->focusWidget() ? modal->focusWidget()->objectName() : QString();
+            repeated = modal->focusWidget() ? Accessible(modal->focusWidget())->text(QAccessible::Description) : QString();
+            PressAccessibly(row.answer)(w);
+        });
+        Press(form->*row.button);
+        EXPECT_EQ(focused, QLatin1String(row.focused));
+        EXPECT_EQ(repeated, QLatin1String(row.repeated));
+        EXPECT_EQ(form->focusWidget(), form->BoardSquares[knight]) << "the board's focus waits for the window to close";
+    }
+    for (QWidget* button : std::initializer_list<QWidget*>{form2->OK_BUTTON(), form3->Yes(), form3->No(), form->BoardSquares[knight]})
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->objectName().toStdString();
+
+    // The name entry opened by a key, and a new game: the field, then the new knight.
+    QString focused;
+    Then([&](QWindow* w) {
+        focused = QApplication::activeModalWidget()->focusWidget()->objectName();
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    QTest::keyClick(window, Qt::Key_A);
+    EXPECT_EQ(focused, QStringLiteral("Edit1"));
+    Then(PressAccessibly("Yes"));
+    Press(form->Image2);
+    ASSERT_EQ(form->SCORE->text(), QStringLiteral("1"));
+    EXPECT_EQ(form->focusWidget(), form->BoardSquares[form->Game().State().KnightIndex]);
+}
+
+// A control the player reached with Tab keeps the keys while the knight moves.
+TEST_F(Accessibility, MusicBarKeepsTheFocusThroughAMove)
+{
+    PressAndRelease(form->Image3);
+    QTest::keyClick(window, Qt::Key_Tab);
+    ASSERT_EQ(form->focusWidget(), form->MediaPlayer1);
+    MoveOnce();
+    EXPECT_EQ(form->focusWidget(), form->MediaPlayer1);
 }

@@ -1,7 +1,9 @@
 #include "program_windows.h"
 #include "start_square.h"
 
+#include <QAccessible>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTreeWidget>
 
 namespace {
@@ -64,6 +66,30 @@ TEST_F(EndOfGame, YesEntersTheNameSavesAndStartsTheNextGame)
     EXPECT_EQ(form->SCORE->text(), QStringLiteral("1"));
     EXPECT_EQ(EnabledSquares(), 64);
     EXPECT_EQ(cues, kCuesBeforeTheCard);
+}
+
+// The card opens over the last move, before a screen reader has said it: the
+// question tells how the game ended, each time afresh.
+TEST_F(EndOfGame, PlayAgainCardTellsAScreenReaderWhereTheKnightEndedAndTheScore)
+{
+    QStringList described;
+    const auto describe = [&](QWindow* w) {
+        described << QAccessible::queryAccessibleInterface(form3)->text(QAccessible::Description);
+        Click("Yes")(w);
+    };
+    Then(describe);
+    Then(Type("Ada"));
+    PlayToTheEnd();
+    EXPECT_EQ(described.value(0), QStringLiteral("GAME OVER. Would you like to play Brambleroute again? The knight ended on a8. Score 4."));
+
+    // The other questions are asked without it.
+    QString newGame;
+    Then([&](QWindow* w) {
+        newGame = QAccessible::queryAccessibleInterface(form3)->text(QAccessible::Description);
+        Click("No")(w);
+    });
+    PressAndRelease(form->Image2);
+    EXPECT_EQ(newGame, QStringLiteral("Do you want to start a new game?"));
 }
 
 TEST_F(EndOfGame, NoSavesTheEntryBeforeTheEnd)
@@ -170,4 +196,46 @@ TEST_F(EndOfGame, LeftBracketTypedOverTheOfferedNameLeavesItAsItWas)
     EXPECT_EQ(selected, QStringLiteral("Edit1"));
     EXPECT_FALSE(undoAvailable);
     ExpectOnlyEntry(Stored(), "Edit1", 4);
+}
+
+// A screen reader's press on the last square holds it down for a moment; a
+// click that comes meanwhile ends the game, and the press's release, which
+// then arrives with the play-again card up, ends nothing more: one entry.
+TEST_F(EndOfGame, PressActionAndAClickOnTheLastSquareAtOnceEndTheGameOnce)
+{
+    ClickSquare(kMoves[0]);
+    ClickSquare(kMoves[1]);
+    PictureControl* last = form->BoardSquares[kMoves[2]];
+
+    // The card stays up until the press's release has come and gone.
+    StopAnsweringModals();
+    int cards = 0, entries = 0;
+    QTimer player;
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->windowHandle() || !modal->windowHandle()->isExposed())
+            return;
+        if (modal == form3 && !last->assistedClickPending()) {
+            ++cards;
+            Click("No")(modal->windowHandle());
+        } else if (modal == form5) {
+            ++entries;
+            Type("Ada")(modal->windowHandle());
+        }
+    });
+    player.start(0);
+
+    cues.clear();
+    QSignalSpy pressed(last, &PictureControl::mousePressed);
+    QAccessible::queryAccessibleInterface(last)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(pressed.wait(2000));
+    ASSERT_TRUE(last->assistedClickPending()) << "the release is still to come";
+    ClickSquare(kMoves[2]);
+    player.stop();
+
+    EXPECT_EQ(cues, (std::vector<std::string>{"Clk.wav", "GameOvr.wav"})) << "the release clicked the knight's square";
+    EXPECT_EQ(cards, 1);
+    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(terminateRequests, 1);
+    ExpectOnlyEntry(Stored(), "Ada", 4);
 }

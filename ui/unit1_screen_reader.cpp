@@ -1,0 +1,56 @@
+// The main window as a screen reader follows it: its kind, and the focus
+// that stays with the knight.
+#include "unit1.h"
+
+#include "main_window_logic.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+#include <algorithm>
+
+namespace {
+
+// A screen reader names the main window's kind: a frame, as for any window
+// with a title bar. A plain widget would be a "filler".
+QAccessibleInterface* MainWindowAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TForm1") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
+}  // namespace
+
+void TForm1::ShowAsFrameToScreenReaders()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(MainWindowAccessible);
+        return true;
+    }();
+    (void)installed;
+}
+
+void TForm1::SetScoreText(const std::string& text)
+{
+    SCORE->setText(QString::fromStdString(text));
+    SCORE->setAccessibleName(ScoreAccessibleName(SCORE->text()));
+    // The score comes last in a move and in a new game, with the knight
+    // already drawn: the knight's square takes the focus, and the score as its
+    // description, so a screen reader says both without being asked.
+    if (knightSquare_ >= 0) {
+        BoardSquares[knightSquare_]->setAccessibleDescription(SCORE->accessibleName());
+        FocusBoard();
+    }
+}
+
+// A control the player reached with Tab (the music bar) keeps the keys; the
+// board's squares take none, so the window's own key handling stays as it is.
+void TForm1::FocusBoard()
+{
+    QWidget* current = focusWidget();
+    const bool onBoard = std::find(BoardSquares.begin(), BoardSquares.end(), current) != BoardSquares.end();
+    if (current && current != this && !onBoard)
+        return;
+    BoardSquares[knightSquare_]->setFocus(Qt::OtherFocusReason);
+}
