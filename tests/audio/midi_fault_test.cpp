@@ -20,17 +20,6 @@ using fixture::MusicTest;
 
 constexpr const char* kRunAway = "The music was stopped: the synthesiser put out samples that are infinite or far beyond full scale";
 
-bool WaitUntil(const std::function<bool()>& done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-
 // The render thread held at the start of the check: Open gives up after its
 // limit with a text, keeps nothing of that file, and the next Open works.
 TEST_F(MusicTest, OpenGivesUpOnACheckThatDoesNotEnd)

@@ -23,20 +23,7 @@ struct Shape {
 
 void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
 
-class MidiShapes : public MusicTest, public ::testing::WithParamInterface<Shape> {
-protected:
-    // Waits, ten seconds at the most, for `done`.
-    static bool WaitUntil(const std::function<bool()>& done)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-};
+class MidiShapes : public MusicTest, public ::testing::WithParamInterface<Shape> { };
 
 TEST_P(MidiShapes, GoThroughEveryRequestWithoutHangingAndEnd)
 {

@@ -88,4 +88,15 @@ std::vector<float> RenderAlone(const std::string& bytes, std::uint64_t frames)
     return out;
 }
 
+bool MusicTest::WaitUntil(const std::function<bool()>& done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
 }  // namespace fixture

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ protected:
     Position Where() const;
     // Waits until the player has rendered `frames` frames since its Open.
     bool WaitForFrames(std::uint64_t frames) const;
+    // Waits, ten seconds at the most, for `done`.
+    static bool WaitUntil(const std::function<bool()>& done);
     // Closes the sound output and returns everything it received.
     std::vector<float> Capture();
     // The text of the error that Open raised, or "" when it opened. An Open
