@@ -40,17 +40,25 @@ bool ScreenReaderKeys::eventFilter(QObject* watched, QEvent* event)
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return false;
     // Qt's accessibility bridge hands keys to the reader at the window (a
-    // QWindow); only their way on to the widgets is judged here.
-    if (!watched->isWidgetType() || !readerActive())
+    // QWindow); only their way on to the widgets is judged here. A key from
+    // the window system reaches the window first, so a new event may now
+    // have the address of one judged before.
+    if (!watched->isWidgetType()) {
+        lastPassed_ = nullptr;
         return false;
-    if (event == lastPassed_ && type == lastPassedType_)
+    }
+    if (!readerActive())
         return false;
-    if (Kept(static_cast<const QKeyEvent&>(*event))) {
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (event == lastPassed_ && type == lastPassedType_ && key.key() == lastPassedKey_)
+        return false;
+    if (Kept(key)) {
         event->accept();
         return true;
     }
     lastPassed_ = event;
     lastPassedType_ = type;
+    lastPassedKey_ = key.key();
     return false;
 }
 

@@ -50,4 +50,5 @@ private:
     // it is judged at the first and let through at the others.
     const QEvent* lastPassed_ = nullptr;
     QEvent::Type lastPassedType_ = QEvent::None;
+    int lastPassedKey_ = 0;
 };

@@ -185,7 +185,11 @@ TEST_F(AccessibleProgram, AWholeGamePlayedThroughPressActionsAlone)
             return board.knight == to && ScoreName() == score;
         })) << "after pressing "
             << PlaceOf(to) << " the knight is on " << PlaceOf(board.knight) << ", " << ScoreName();
-        EXPECT_EQ(board.states[from], "visited") << PlaceOf(from);
+        // Each square's change reaches the client's cache as an event of its own.
+        EXPECT_TRUE(WaitFor([&] {
+            board = ReadBoard(Window("Brambleroute"));
+            return board.states[from] == "visited";
+        })) << PlaceOf(from) << " reads " << board.states[from];
         EXPECT_FALSE(Has(board.squares[from], ATSPI_STATE_SENSITIVE)) << PlaceOf(from);
         // Announced, so a screen reader says them without being asked.
         EXPECT_TRUE(WaitFor([&] { return Heard(PlaceOf(to) + ", knight") && Heard(score) && Heard(PlaceOf(from) + ", visited"); }))

@@ -189,7 +189,9 @@ protected:
 
     // A sanitizer built into the game writes its reports into the test's
     // folder. libfaketime's preload comes before the sanitizer's runtime, which
-    // the runtime accepts only when told to.
+    // the runtime accepts only when told to. Qt's libraries keep no frame
+    // pointers, so only the slow unwinder follows a leak's stack through them
+    // to the Qt function that tools/lsan-suppressions.txt names.
     void PassSanitizerOptions(QProcessEnvironment& env) const
     {
         const QString log = QStringLiteral("log_path=") + dir.filePath(QStringLiteral("sanitizer"));
@@ -199,7 +201,7 @@ protected:
             if (!options.isEmpty())
                 options += u':';
             if (variable == QLatin1String("ASAN_OPTIONS"))
-                options += QStringLiteral("verify_asan_link_order=0:");
+                options += QStringLiteral("verify_asan_link_order=0:fast_unwind_on_malloc=0:");
             env.insert(variable, options + log);
         }
     }
