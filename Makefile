@@ -7,7 +7,8 @@
 # make screenshot  grabs the main window in play into docs/screenshot.png
 # make sanitize  builds with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan
 #                and runs every test there, then the audio and store tests under
-#                ThreadSanitizer in build-tsan
+#                ThreadSanitizer in build-tsan (but for the MIDI reader's mutation harness, which
+#                has one thread to check and would run for minutes there)
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -84,7 +85,7 @@ sanitize: deps-all
 	cd $(BUILD)-asan && export $(ASAN_ENV) && ctest --output-on-failure -j $(JOBS)
 	$(call sanitized,$(BUILD)-tsan,$(TSAN_FLAGS))
 	$(TSAN_ENV) cmake --build $(BUILD)-tsan -j $(JOBS) --target thread_checked_tests
-	cd $(BUILD)-tsan && $(TSAN_ENV) ctest --output-on-failure -j $(JOBS) -R '^(audio|scores)\.' -E '^audio\.program_'
+	cd $(BUILD)-tsan && $(TSAN_ENV) ctest --output-on-failure -j $(JOBS) -R '^(audio|scores)\.' -E '^audio\.(program_|midi_structure_mutations)'
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-fuzz $(BUILD)-asan $(BUILD)-tsan
