@@ -134,9 +134,7 @@ TEST_F(MusicTest, PiecesJustInsideTheLimitsOpenAndEnd)
         const int before = ends.load();
         ASSERT_TRUE(player.Play()) << c.name;
         // Each lasts a second at the most.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (ends.load() == before && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        WaitUntil([&] { return ends.load() != before; });
         EXPECT_EQ(ends.load(), before + 1) << c.name;
         EXPECT_EQ(player.Mode(), PlayerMode::Ready) << c.name;
     }

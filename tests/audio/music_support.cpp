@@ -37,13 +37,7 @@ Position MusicTest::Where() const
 
 bool MusicTest::WaitForFrames(std::uint64_t frames) const
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (player.RenderedFrames() < frames) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return WaitUntil([&] { return player.RenderedFrames() >= frames; });
 }
 
 std::vector<float> MusicTest::Capture()

@@ -27,13 +27,7 @@ protected:
 
     bool WaitForNotices(int count)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (notices.load() < count) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        return WaitUntil([this, count] { return notices.load() >= count; });
     }
 
     fixture::StepGate<Step> gate;
