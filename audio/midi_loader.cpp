@@ -17,36 +17,41 @@ static_assert(std::is_same_v<decltype(&brambleroute_make_midi_synth), MidiSynth*
 constexpr const char* kSystemFont = "/usr/share/sounds/sf2/default-GM.sf2";
 constexpr const char* kFontPackage = "timgm6mb-soundfont";
 
-std::mutex loaderMutex;
-std::string modulePath;  // guarded by loaderMutex; empty: next to the program
-ModuleEntry synthEntry;  // guarded by loaderMutex; found once, kept for good
+// Never destroyed: a preparation left to finish alone may still be making
+// its synthesiser while the program exits.
+struct Loader {
+    std::mutex mutex;
+    std::string modulePath;  // empty: next to the program
+    ModuleEntry synthEntry;  // found once, kept for good
+};
+Loader& loader = *new Loader;
 
 const ModuleEntry& LoadModuleLocked()
 {
-    if (synthEntry.address)
-        return synthEntry;
-    const std::string path = ModulePath(modulePath, kMidiModuleName);
+    if (loader.synthEntry.address)
+        return loader.synthEntry;
+    const std::string path = ModulePath(loader.modulePath, kMidiModuleName);
     ModuleEntry found = LoadModuleEntry(path, kMidiSynthEntry);
     if (!found.loaded)
         throw EMCIDeviceError("The music module could not be loaded: " + found.error);
     if (!found.address)
         throw EMCIDeviceError("The music module " + path + " has no synthesiser in it");
-    synthEntry = std::move(found);
-    return synthEntry;
+    loader.synthEntry = std::move(found);
+    return loader.synthEntry;
 }
 
 }  // namespace
 
 void SetMidiModulePath(std::string path)
 {
-    std::lock_guard lock(loaderMutex);
-    modulePath = std::move(path);
+    std::lock_guard lock(loader.mutex);
+    loader.modulePath = std::move(path);
 }
 
 std::string MidiModulePath()
 {
-    std::lock_guard lock(loaderMutex);
-    return ModulePath(modulePath, kMidiModuleName);
+    std::lock_guard lock(loader.mutex);
+    return ModulePath(loader.modulePath, kMidiModuleName);
 }
 
 std::string SoundFontPath()
@@ -64,7 +69,7 @@ std::unique_ptr<MidiSynth> MakeMidiSynth()
                               + " or name a font file in BRAMBLEROUTE_SOUNDFONT");
     ModuleEntry entry;
     {
-        std::lock_guard lock(loaderMutex);
+        std::lock_guard lock(loader.mutex);
         entry = LoadModuleLocked();
     }
     std::unique_ptr<MidiSynth> synth(MakeFromModule<MidiSynth>(entry, kMidiSynthVersion));

@@ -10,18 +10,40 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
 // FluidSynth reports everything, parse errors included, only through its log.
 // The game prints nothing, so every level is taken over; errors are kept for
-// whoever on this thread is collecting them.
-thread_local std::string* collectedError = nullptr;
+// whoever on this thread is collecting them. The collectors are a table, not
+// a thread_local: this module is loaded with dlopen, and the loader hands a
+// finished thread's block of such storage to the next thread without any
+// hand-over that ThreadSanitizer can see. Never destroyed: a preparation
+// left to finish alone may still be loading the font while the program exits.
+struct Collectors {
+    std::mutex mutex;
+    std::vector<std::pair<std::thread::id, std::string*>> entries;
+
+    std::vector<std::pair<std::thread::id, std::string*>>::reverse_iterator NewestOfThisThread()
+    {
+        const std::thread::id self = std::this_thread::get_id();
+        return std::find_if(entries.rbegin(), entries.rend(), [&](const auto& entry) { return entry.first == self; });
+    }
+};
+Collectors& collectors = *new Collectors;
 
 void CollectError(int, const char* message, void*)
 {
-    if (collectedError && collectedError->empty() && message)
-        *collectedError = message;
+    if (!message)
+        return;
+    std::lock_guard lock(collectors.mutex);
+    const auto newest = collectors.NewestOfThisThread();
+    if (newest != collectors.entries.rend() && newest->second->empty())
+        *newest->second = message;
 }
 
 void TakeOverLog()
@@ -35,17 +57,19 @@ void TakeOverLog()
 
 class CollectErrors {
 public:
-    explicit CollectErrors(std::string& into) : saved_(collectedError)
+    explicit CollectErrors(std::string& into)
     {
         into.clear();
-        collectedError = &into;
+        std::lock_guard lock(collectors.mutex);
+        collectors.entries.emplace_back(std::this_thread::get_id(), &into);
     }
-    ~CollectErrors() { collectedError = saved_; }
+    ~CollectErrors()
+    {
+        std::lock_guard lock(collectors.mutex);
+        collectors.entries.erase(std::next(collectors.NewestOfThisThread()).base());
+    }
     CollectErrors(const CollectErrors&) = delete;
     CollectErrors& operator=(const CollectErrors&) = delete;
-
-private:
-    std::string* saved_;
 };
 
 struct SettingsDeleter {

@@ -116,12 +116,15 @@ void MidiPlayer::Open(const std::string& fileName)
     auto job = std::make_shared<OpenJob>();
     job->bytes = std::move(bytes);
     std::unique_lock lock(mutex_);
+    ++opening_;
     const std::uint64_t ticket = PostLocked([this, job] {
         try {
             OpenSynth(*job);
         } catch (...) {
             job->failed = std::current_exception();
         }
+        std::lock_guard lock(mutex_);
+        --opening_;
         return true;
     });
     // Making the synthesiser (the font) takes what it takes; the check of the
@@ -193,7 +196,9 @@ void MidiPlayer::Close()
     state_.Ask([](PlayState& s) { s = {s.serial, PlayerMode::Closed, false, 0}; });
     bell_.Ring();
     parked_.wait(lock, [this] { return !busy_; });
-    if (synth_)
+    // An Open that gave up waiting may still be loading its piece on the
+    // synthesiser; that job lets go of it by itself.
+    if (synth_ && opening_ == 0)
         synth_->Unload();
     piece_.clear();
     failure_.clear();

@@ -138,6 +138,7 @@ private:
     bool prepareAsked_ = false;
     std::vector<unsigned char> piece_;  // the open file, for loading it again
     bool loaded_ = false;  // a piece is on synth_: the render thread may use it
+    int opening_ = 0;  // Open jobs posted and not yet finished
     bool quit_ = false;
     bool busy_ = false;  // the render thread is inside synth_
     std::string failure_;

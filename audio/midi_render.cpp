@@ -62,7 +62,11 @@ MidiPlayer::Work MidiPlayer::RunJob()
         jobs_.pop_front();
         abandon->phase.store(Abandon::Running);
     }
-    if (!job() || !abandon->Finish())
+    const bool kept = job();
+    // What the job holds goes before its end is announced: its waiter may
+    // already be reading the failure it left and must own what is left of it.
+    job = nullptr;
+    if (!kept || !abandon->Finish())
         return Work::Gone;
     std::lock_guard lock(mutex_);
     ++jobsDone_;
