@@ -217,9 +217,17 @@ TEST_F(OrcaProgram, AWholeGameHeardAndPlayedWithOrcasKeys)
     HeardKnight();
     ASSERT_TRUE(Heard(QStringLiteral(R"(^Score 1\.$)")));
 
+    // The High scores button under review, read whole with Insert+Keypad 5:
+    // its hover hint comes as its description. Then Orca's click on it.
+    ASSERT_TRUE(ReviewLineWith(QStringLiteral("High scores")));
+    ASSERT_TRUE(ReviewWord(QStringLiteral("High")));
+    EXPECT_EQ(Press("Insert+KP_Begin"), QStringLiteral("High scores push button."));
+    EXPECT_TRUE(Heard(QStringLiteral(R"(^The High Scores\.$)")));
+    speech.Mark();
+    ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("key KP_Divide")));
+
     // The high-score window, its list said as a list of eight, its first row
     // the new entry; the arrow keys go down and back up to it; closed with its OK.
-    ClickButton(QStringLiteral("High scores"));
     ASSERT_TRUE(Heard(QStringLiteral(R"(^High scores (?:dialog )?The eight best results on this machine, best first, each with its name and score\.$)")));
     ASSERT_TRUE(Heard(QStringLiteral(R"(^High scores\.$)")));
     ASSERT_TRUE(Heard(QStringLiteral(R"(^List with 8 items\.$)")));
