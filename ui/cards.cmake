@@ -2,6 +2,7 @@ add_library(brambleroute_cards STATIC
     card_text.cpp card_text.h
     card_window.cpp card_window.h
     center_on_main_form.cpp center_on_main_form.h
+    high_score_list.cpp high_score_list.h
     high_score_rows.cpp high_score_rows.h
     name_edit.cpp name_edit.h
     unit2.cpp unit2.h unit2.ui

@@ -133,6 +133,26 @@ protected:
         return board;
     }
 
+    // Opens the high-score window from the menu, reads its list's items, and closes it:
+    // their names, or what else the list holds in their place.
+    std::vector<std::string> ReadHighScores()
+    {
+        PressOn("Brambleroute", "High scores");
+        Object list;
+        EXPECT_TRUE(WaitFor([&] { return (list = FindNamed(Window("High scores"), "High scores", ATSPI_ROLE_LIST)) != nullptr; }))
+            << "no list \"High scores\" on a shown window \"High scores\"";
+        std::vector<std::string> rows;
+        if (list)
+            for (const Object& item : Children(list)) {
+                const bool listItem = RoleOf(item) == ATSPI_ROLE_LIST_ITEM;
+                const bool shown = Has(item, ATSPI_STATE_SHOWING) && Has(item, ATSPI_STATE_VISIBLE);
+                rows.push_back(std::string(listItem ? "" : "(no list item) ") + (shown ? "" : "(not shown) ") + NameOf(item));
+            }
+        PressOn("High scores", "OK");
+        EXPECT_TRUE(WaitFor([&] { return Window("High scores").empty(); })) << "the high-score window stayed";
+        return rows;
+    }
+
     // Presses the button of this name on the shown window of that name.
     void PressOn(const std::string& window, const std::string& button)
     {
@@ -171,6 +191,10 @@ TEST_F(AccessibleProgram, AWholeGamePlayedThroughPressActionsAlone)
     }
     for (const auto& [index, square] : board.squares)
         EXPECT_TRUE(Has(square, ATSPI_STATE_SENSITIVE)) << PlaceOf(index);
+
+    // The high-score list is a list of eight items, each named by its row.
+    const std::vector<std::string> empty(8, "Brambleroute 0");
+    EXPECT_EQ(ReadHighScores(), empty);
 
     // Each move: the knight's square read by name, the next picked a knight's move away and pressed.
     const std::vector<int> path = QuickestEnd(board);
@@ -219,6 +243,12 @@ TEST_F(AccessibleProgram, AWholeGamePlayedThroughPressActionsAlone)
 
     board = WaitForNewBoard();
     EXPECT_EQ(ScoreName(), "Score 1");
+    // Read again at the next showing: the new entry at the top, its row's
+    // new words announced for a reader that keeps the names it has read.
+    std::vector<std::string> entered = empty;
+    entered[0] = "Ada 4";
+    EXPECT_EQ(ReadHighScores(), entered);
+    EXPECT_TRUE(WaitFor([] { return Heard("Ada 4"); })) << "the new first row was not announced";
 
     PressOn("Brambleroute", "Quit");
     PressOn("Quit?", "Yes");

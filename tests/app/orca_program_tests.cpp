@@ -217,11 +217,25 @@ TEST_F(OrcaProgram, AWholeGameHeardAndPlayedWithOrcasKeys)
     HeardKnight();
     ASSERT_TRUE(Heard(QStringLiteral(R"(^Score 1\.$)")));
 
-    // The high-score window, its first row the new entry, closed with its OK.
-    ClickButton(QStringLiteral("High scores"));
-    ASSERT_TRUE(Heard(QStringLiteral(R"(^High scores tree\.$)")));
+    // The High scores button under review, read whole with Insert+Keypad 5:
+    // its hover hint comes as its description. Then Orca's click on it.
+    ASSERT_TRUE(ReviewLineWith(QStringLiteral("High scores")));
+    ASSERT_TRUE(ReviewWord(QStringLiteral("High")));
+    EXPECT_EQ(Press("Insert+KP_Begin"), QStringLiteral("High scores push button."));
+    EXPECT_TRUE(Heard(QStringLiteral(R"(^The High Scores\.$)")));
+    speech.Mark();
+    ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("key KP_Divide")));
+
+    // The high-score window, its list said as a list of eight, its first row
+    // the new entry; the arrow keys go down and back up to it; closed with its OK.
     ASSERT_TRUE(Heard(QStringLiteral(R"(^High scores (?:dialog )?The eight best results on this machine, best first, each with its name and score\.$)")));
+    ASSERT_TRUE(Heard(QStringLiteral(R"(^High scores\.$)")));
+    ASSERT_TRUE(Heard(QStringLiteral(R"(^List with 8 items\.$)")));
+    EXPECT_FALSE(speech.New().join(u' ').contains(QStringLiteral("tree"))) << speech.Recent();
     EXPECT_EQ(Press("Insert+KP_Home"), QStringLiteral("Ada 4"));
+    // Orca says the row the focus reaches, the second and then the first again.
+    EXPECT_EQ(Press("Down"), QStringLiteral("Brambleroute 0."));
+    EXPECT_EQ(Press("Up"), QStringLiteral("Ada 4."));
     ClickButton(QStringLiteral("OK"));
     HeardKnight();
     ASSERT_TRUE(Heard(QStringLiteral(R"(^Score 1\.$)")));

@@ -216,22 +216,62 @@ TEST_F(Accessibility, SquaresAreNamedByTheirPlaceAndState)
     EXPECT_EQ(Accessible(form->SCORE)->text(QAccessible::Name), QStringLiteral("Score 2"));
 }
 
-TEST_F(Accessibility, HighScoreListReadsAsEightRowsOfNameAndScore)
+// The list is read as a list, not as Qt's tree of cells: its items are the
+// rows, best first, each named by its name and score, in the place it is drawn.
+TEST_F(Accessibility, HighScoreListReadsAsAListOfItsEightRows)
 {
-    HighScoreTable.Names[0] = "Ada";
-    HighScoreTable.Scores[0] = 12;
-    Then(PressAccessibly("OK"));
+    const char* names[] = {"Ada", "Bo", "", "Cy", "Di", "Ed", "Flo", ""};
+    const int scores[] = {12, 11, 9, 8, 7, 5, 2, 0};
+    QStringList expected;
+    for (int place = 0; place < kHighScorePlaces; ++place) {
+        HighScoreTable.Names[place] = names[place];
+        HighScoreTable.Scores[place] = scores[place];
+        expected << (*names[place] ? QString::fromLatin1(names[place]) : QStringLiteral("Brambleroute")) + u' ' + QString::number(scores[place]);
+    }
+    Then([&](QWindow* w) {
+        QAccessibleInterface* list = Accessible(form4->ListView1());
+        EXPECT_EQ(list->role(), QAccessible::List);
+        EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("High scores"));
+        EXPECT_EQ(list->tableInterface(), nullptr) << "a list of rows, not a table of cells";
+        ASSERT_EQ(list->childCount(), 8);
+        QStringList read;
+        int below = list->rect().top();
+        for (int row = 0; row < 8; ++row) {
+            SCOPED_TRACE(row);
+            QAccessibleInterface* item = list->child(row);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->role(), QAccessible::ListItem);
+            EXPECT_EQ(item->parent(), list);
+            EXPECT_EQ(list->indexOfChild(item), row);
+            EXPECT_EQ(list->child(row), item) << "one item for a row, asked twice";
+            read << item->text(QAccessible::Name);
+            const QRect place = item->rect();
+            EXPECT_TRUE(list->rect().contains(place)) << "flat review reads it where it is drawn";
+            EXPECT_GE(place.top(), below) << "above the row before it";
+            below = place.bottom();
+            EXPECT_EQ(list->childAt(place.center().x(), place.center().y()), item);
+            EXPECT_FALSE(item->state().invisible);
+            EXPECT_FALSE(item->state().selected);
+        }
+        EXPECT_EQ(read, expected);
+        EXPECT_EQ(list->child(8), nullptr);
+
+        // The arrow keys move the selection; the focused row is the one reached.
+        ASSERT_TRUE(list->state().focused);
+        for (const auto& [key, row] : {std::pair{Qt::Key_Down, 1}, std::pair{Qt::Key_Down, 2}, std::pair{Qt::Key_Up, 1}}) {
+            QTest::keyClick(w, key);
+            ASSERT_EQ(form4->ListView1()->currentItem(), form4->ListView1()->topLevelItem(row));
+            EXPECT_EQ(list->focusChild(), list->child(row));
+            for (int other = 0; other < 8; ++other) {
+                SCOPED_TRACE(other);
+                EXPECT_EQ(list->child(other)->state().selected, other == row);
+                EXPECT_EQ(list->child(other)->state().focused, other == row);
+            }
+        }
+        PressAccessibly("OK")(w);
+    });
     Press(form->Image4);
     ASSERT_EQ(showings.size(), 1u);
-    QAccessibleTableInterface* table = Accessible(form4->ListView1())->tableInterface();
-    ASSERT_NE(table, nullptr);
-    EXPECT_EQ(Accessible(form4->ListView1())->text(QAccessible::Name), QStringLiteral("High scores"));
-    ASSERT_EQ(table->rowCount(), 8);
-    ASSERT_EQ(table->columnCount(), 2);
-    EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Ada"));
-    EXPECT_EQ(table->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("12"));
-    EXPECT_EQ(table->cellAt(7, 0)->text(QAccessible::Name), QStringLiteral("Brambleroute"));
-    EXPECT_EQ(table->cellAt(7, 1)->text(QAccessible::Name), QStringLiteral("0"));
 }
 
 TEST_F(Accessibility, NameEntryFieldIsAnEditableTextThatRefusesTheBracket)
