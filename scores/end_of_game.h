@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board_view.h"
-#include "high_scores.h"
+#include "game/board_view.h"
+#include "scores/high_scores.h"
 
 #include <string>
 

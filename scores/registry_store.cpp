@@ -1,6 +1,6 @@
-#include "registry_store.h"
+#include "scores/registry_store.h"
 
-#include "store_errors.h"
+#include "scores/store_errors.h"
 
 #include <sqlite3.h>
 

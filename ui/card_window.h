@@ -1,6 +1,6 @@
 #pragma once
 
-#include "card_text.h"
+#include "ui/card_text.h"
 
 #include <QDialog>
 

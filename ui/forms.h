@@ -1,8 +1,8 @@
 #pragma once
 
-#include "clock.h"
-#include "knight_game.h"
-#include "play_cue.h"
+#include "game/clock.h"
+#include "game/knight_game.h"
+#include "audio/output/play_cue.h"
 
 #include <QObject>
 

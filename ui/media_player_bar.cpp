@@ -1,6 +1,6 @@
-#include "media_player_bar.h"
+#include "ui/media_player_bar.h"
 
-#include "handler_entry.h"
+#include "ui/handler_entry.h"
 
 #include <QFile>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "glyph_button.h"
-#include "player_bar.h"
+#include "ui/glyph_button.h"
+#include "ui/player_bar.h"
 
 #include <QString>
 #include <QWidget>

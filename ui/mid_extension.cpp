@@ -1,4 +1,4 @@
-#include "mid_extension.h"
+#include "ui/mid_extension.h"
 
 namespace audio {
 

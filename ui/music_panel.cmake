@@ -5,5 +5,3 @@ add_library(brambleroute_music_panel STATIC
     player_bar.cpp player_bar.h
 )
 set_target_properties(brambleroute_music_panel PROPERTIES AUTOMOC OFF AUTOUIC OFF)
-target_include_directories(brambleroute_music_panel PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(brambleroute_music_panel PUBLIC brambleroute_music_device)

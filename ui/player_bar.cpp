@@ -1,4 +1,4 @@
-#include "player_bar.h"
+#include "ui/player_bar.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // The main window's music panel: the note button, its file dialog and the player bar.
-#include "unit1.h"
+#include "ui/unit1.h"
 
-#include "handler_entry.h"
-#include "mid_extension.h"
+#include "ui/handler_entry.h"
+#include "ui/mid_extension.h"
 
 #include <QMessageBox>
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-#include "buttons.h"
+#include "assets/pictures/buttons.h"
 
 namespace art {
 

@@ -1,7 +1,7 @@
-#include "midi_file.h"
+#include "audio/music/midi_file.h"
 
-#include "midi_structure.h"
-#include "music_device.h"
+#include "audio/music/midi_structure.h"
+#include "audio/music/music_device.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
-#include "midi_loader.h"
+#include "audio/music/midi_loader.h"
 
-#include "music_device.h"
-#include "module_loader.h"
+#include "audio/music/music_device.h"
+#include "audio/module_loader.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "midi_synth.h"
+#include "audio/music/midi_synth.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 // The music module: FluidSynth behind the MidiSynth interface. Built as a
 // module of its own so the program never links FluidSynth; no SDL here.
 
-#include "midi_synth.h"
+#include "audio/music/midi_synth.h"
 
 #include <fluidsynth.h>
 #include <glib.h>

@@ -1,8 +1,8 @@
-#include "midi_player.h"
+#include "audio/music/midi_player.h"
 
-#include "midi_file.h"
-#include "midi_loader.h"
-#include "play_cue.h"
+#include "audio/music/midi_file.h"
+#include "audio/music/midi_loader.h"
+#include "audio/output/play_cue.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "block_ring.h"
-#include "doorbell.h"
-#include "midi_synth.h"
-#include "music_device.h"
-#include "player_state.h"
-#include "sound_source.h"
+#include "audio/music/block_ring.h"
+#include "audio/music/doorbell.h"
+#include "audio/music/midi_synth.h"
+#include "audio/music/music_device.h"
+#include "audio/music/player_state.h"
+#include "audio/output/sound_source.h"
 
 #include <array>
 #include <atomic>

@@ -1,8 +1,8 @@
 // The MIDI player's render thread and its audio callback (midi_player.h).
 
-#include "midi_player.h"
+#include "audio/music/midi_player.h"
 
-#include "midi_file.h"
+#include "audio/music/midi_file.h"
 
 #include <algorithm>
 #include <cmath>

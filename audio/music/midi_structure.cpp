@@ -1,4 +1,4 @@
-#include "midi_structure.h"
+#include "audio/music/midi_structure.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,9 @@
-#include "audio_engine.h"
+#include "audio/output/audio_engine.h"
 
-#include "alert_call.h"
+#include "audio/output/alert_call.h"
 
-#include "cue_decoder.h"
-#include "stream_name.h"
+#include "audio/output/cue_decoder.h"
+#include "audio/output/stream_name.h"
 
 #include <mutex>
 #include <system_error>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cue_source.h"
-#include "mixer.h"
-#include "newest_cue.h"
-#include "sound_output.h"
+#include "audio/output/cue_source.h"
+#include "audio/output/mixer.h"
+#include "audio/output/newest_cue.h"
+#include "audio/output/sound_output.h"
 
 #include <SDL.h>
 

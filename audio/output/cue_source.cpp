@@ -1,4 +1,4 @@
-#include "cue_source.h"
+#include "audio/output/cue_source.h"
 
 #include <algorithm>
 #include <utility>

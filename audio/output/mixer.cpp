@@ -1,4 +1,4 @@
-#include "mixer.h"
+#include "audio/output/mixer.h"
 
 #include <algorithm>
 #include <cmath>

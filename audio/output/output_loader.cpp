@@ -1,10 +1,10 @@
-#include "output_loader.h"
+#include "audio/output/output_loader.h"
 
-#include "alert_call.h"
-#include "exit_shutdown.h"
-#include "module_loader.h"
-#include "play_cue.h"
-#include "process_output.h"
+#include "audio/output/alert_call.h"
+#include "audio/exit_shutdown.h"
+#include "audio/module_loader.h"
+#include "audio/output/play_cue.h"
+#include "audio/output/process_output.h"
 
 #include <optional>
 #include <system_error>

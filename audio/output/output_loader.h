@@ -1,7 +1,7 @@
 #pragma once
 
-#include "newest_cue.h"
-#include "sound_output.h"
+#include "audio/output/newest_cue.h"
+#include "audio/output/sound_output.h"
 
 #include <chrono>
 #include <condition_variable>

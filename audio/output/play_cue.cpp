@@ -1,8 +1,8 @@
 // The functions of play_cue.h that go the same way to whichever sound output
 // the process has (process_output.h).
-#include "play_cue.h"
+#include "audio/output/play_cue.h"
 
-#include "process_output.h"
+#include "audio/output/process_output.h"
 
 #include <utility>
 

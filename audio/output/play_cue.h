@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound_source.h"
+#include "audio/output/sound_source.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
 // The sound output of play_cue.h as an engine in this process, for tests and
 // tools that link SDL themselves; the program reaches its engine through the
 // sound module instead (output_loader.cpp).
-#include "play_cue.h"
+#include "audio/output/play_cue.h"
 
-#include "audio_engine.h"
-#include "exit_shutdown.h"
-#include "process_output.h"
+#include "audio/output/audio_engine.h"
+#include "audio/exit_shutdown.h"
+#include "audio/output/process_output.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound_output.h"
+#include "audio/output/sound_output.h"
 
 namespace audio {
 

@@ -1,4 +1,4 @@
-#include "stream_name.h"
+#include "audio/output/stream_name.h"
 
 #include <SDL.h>
 

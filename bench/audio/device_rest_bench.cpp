@@ -2,12 +2,12 @@
 // paused against closed after the long silence, and the time from PlayCue and
 // from Play to their first sound with the device paused against reopened.
 
-#include "music_bench.h"
+#include "bench/audio/music_bench.h"
 
-#include "audio_threads.h"
-#include "midi_fixture.h"
-#include "play_cue.h"
-#include "sound_source.h"
+#include "tests/support/audio_threads.h"
+#include "tests/support/midi_fixture.h"
+#include "audio/output/play_cue.h"
+#include "audio/output/sound_source.h"
 
 
 #include <algorithm>

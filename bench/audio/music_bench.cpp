@@ -17,14 +17,14 @@
 //   their sound out, with the device paused against closed (opened again);
 // - what a hostile file costs (music_file_bench.cpp).
 
-#include "music_bench.h"
+#include "bench/audio/music_bench.h"
 
-#include "midi_player.h"
-#include "midi_fixture.h"
-#include "midi_loader.h"
-#include "play_cue.h"
-#include "sound_source.h"
-#include "wave_fixture.h"
+#include "audio/music/midi_player.h"
+#include "tests/support/midi_fixture.h"
+#include "audio/music/midi_loader.h"
+#include "audio/output/play_cue.h"
+#include "audio/output/sound_source.h"
+#include "tests/support/wave_fixture.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>

@@ -1,11 +1,11 @@
 // The real game read and played the way a screen reader's user does: through
 // the accessibility bus alone, with no pointer and no keys.
 
-#include "atspi_client.h"
-#include "knight_path.h"
-#include "whole_program.h"
+#include "tests/app/atspi_client.h"
+#include "tests/app/knight_path.h"
+#include "tests/support/whole_program.h"
 
-#include "board_view.h"
+#include "game/board_view.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>

@@ -1,4 +1,4 @@
-#include "whole_program.h"
+#include "tests/support/whole_program.h"
 
 #include <sqlite3.h>
 

@@ -1,5 +1,5 @@
-#include "midi_fixture.h"
-#include "whole_program.h"
+#include "tests/support/midi_fixture.h"
+#include "tests/support/whole_program.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,8 +4,8 @@
 // review, with Insert as Orca's modifier) and the plain keys the game knows.
 // Run under tools/with-xvfb tools/with-accessibility-bus tools/with-screen-reader.
 
-#include "knight_path.h"
-#include "whole_program.h"
+#include "tests/app/knight_path.h"
+#include "tests/support/whole_program.h"
 
 #include <QRegularExpression>
 

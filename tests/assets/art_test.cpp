@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <set>
 
-#include "card_art.h"
-#include "catalogue.h"
-#include "main_art.h"
+#include "assets/pictures/card_art.h"
+#include "assets/pictures/catalogue.h"
+#include "assets/pictures/main_art.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
-#include "desktop_icons.h"
+#include "assets/pictures/desktop_icons.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "pictures.h"
+#include "assets/pictures/pictures.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <jpeglib.h>
 
-#include "card_art.h"
-#include "catalogue.h"
-#include "main_art.h"
-#include "paint_kit.h"
-#include "pictures.h"
+#include "assets/pictures/card_art.h"
+#include "assets/pictures/catalogue.h"
+#include "assets/pictures/main_art.h"
+#include "assets/pictures/paint_kit.h"
+#include "assets/pictures/pictures.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Our modules are found, loaded and refused one way: the sound output and the
 // music synthesiser alike, and the newest cue request wins wherever one waits.
-#include "midi_loader.h"
-#include "midi_synth.h"
-#include "module_loader.h"
-#include "newest_cue.h"
-#include "sound_output.h"
-#include "wave_fixture.h"
+#include "audio/music/midi_loader.h"
+#include "audio/music/midi_synth.h"
+#include "audio/module_loader.h"
+#include "audio/output/newest_cue.h"
+#include "audio/output/sound_output.h"
+#include "tests/support/wave_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include <QTest>
 
-#include "modal.h"
-#include "picture_control.h"
-#include "unit3.h"
+#include "tests/cards/modal.h"
+#include "ui/picture_control.h"
+#include "ui/unit3.h"
 
 namespace {
 

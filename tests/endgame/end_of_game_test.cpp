@@ -1,7 +1,7 @@
-#include "end_of_game.h"
-#include "store_errors.h"
+#include "scores/end_of_game.h"
+#include "scores/store_errors.h"
 
-#include "recording_board.h"
+#include "tests/support/recording_board.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "game_random.h"
-#include "knight_game.h"
-#include "recording_board.h"
-#include "start_square.h"
+#include "game/game_random.h"
+#include "game/knight_game.h"
+#include "tests/support/recording_board.h"
+#include "tests/support/start_square.h"
 
 #include <gtest/gtest.h>
 

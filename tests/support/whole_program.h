@@ -3,12 +3,12 @@
 // The real program under a private X server, started at a fixed clock on a
 // store of the test's own, driven with xdotool and watched by its pixels.
 
-#include "high_scores.h"
-#include "knight_game.h"
-#include "knight_move.h"
-#include "main_window_logic.h"
-#include "start_square.h"
-#include "x_display.h"
+#include "scores/high_scores.h"
+#include "game/knight_game.h"
+#include "tests/support/knight_move.h"
+#include "ui/main_window_logic.h"
+#include "tests/support/start_square.h"
+#include "tests/support/x_display.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

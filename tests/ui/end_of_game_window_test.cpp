@@ -1,5 +1,5 @@
-#include "program_windows.h"
-#include "start_square.h"
+#include "tests/ui/program_windows.h"
+#include "tests/support/start_square.h"
 
 #include <QAccessible>
 #include <QLineEdit>

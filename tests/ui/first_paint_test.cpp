@@ -1,5 +1,5 @@
 // The start-up hook that runs work once the first window has painted.
-#include "first_paint.h"
+#include "ui/first_paint.h"
 
 #include <QPaintEvent>
 #include <QTest>

@@ -2,7 +2,7 @@
 // program's application object has no catch of its own, so an error that
 // escaped a handler would reach the test through Qt's event delivery.
 
-#include "program_windows.h"
+#include "tests/ui/program_windows.h"
 
 #include <QCloseEvent>
 

@@ -1,5 +1,5 @@
-#include "menu_tags.h"
-#include "program_windows.h"
+#include "ui/menu_tags.h"
+#include "tests/ui/program_windows.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "program_windows.h"
+#include "tests/ui/program_windows.h"
 
 namespace {
 

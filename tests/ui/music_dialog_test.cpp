@@ -1,5 +1,5 @@
-#include "fake_music_device.h"
-#include "program_windows.h"
+#include "tests/ui/fake_music_device.h"
+#include "tests/ui/program_windows.h"
 
 #include <QDir>
 #include <QFileInfo>

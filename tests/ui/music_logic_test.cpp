@@ -1,6 +1,6 @@
-#include "fake_music_device.h"
-#include "mid_extension.h"
-#include "player_bar.h"
+#include "tests/ui/fake_music_device.h"
+#include "ui/mid_extension.h"
+#include "ui/player_bar.h"
 
 #include <gtest/gtest.h>
 

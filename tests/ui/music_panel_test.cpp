@@ -1,6 +1,6 @@
-#include "fake_music_device.h"
-#include "main_pictures.h"
-#include "program_windows.h"
+#include "tests/ui/fake_music_device.h"
+#include "ui/main_pictures.h"
+#include "tests/ui/program_windows.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Start-up reads only the pictures that are on screen: a card's pictures and
 // the main window's hidden holders are read when first shown or copied, and
 // are then the same pixels that reading them at once gives.
-#include "program_windows.h"
+#include "tests/ui/program_windows.h"
 
 namespace {
 

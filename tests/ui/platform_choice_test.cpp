@@ -1,6 +1,6 @@
 // How the program meets the desktop: the window platform it asks Qt for, and
 // the id that ties its windows to its desktop entry.
-#include "app.h"
+#include "ui/app.h"
 
 #include <QFile>
 

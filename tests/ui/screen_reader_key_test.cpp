@@ -3,8 +3,8 @@
 // the reader was too slow to keep them: with accessibility active they answer
 // nothing; without it every key does what it always did.
 
-#include "program_windows.h"
-#include "screen_reader_keys.h"
+#include "tests/ui/program_windows.h"
+#include "ui/screen_reader_keys.h"
 
 #include <QLineEdit>
 

@@ -1,5 +1,5 @@
-#include "app.h"
-#include "forms.h"
+#include "ui/app.h"
+#include "ui/forms.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "broken_store.h"
+#include "tests/ui/broken_store.h"
 
 #include <gtest/gtest.h>
 

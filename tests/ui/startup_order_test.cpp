@@ -2,8 +2,8 @@
 // window icon and the four other windows come right after its first paint.
 // Whatever the player does at once, the window it opens has been made; no
 // image plugin is loaded for the first paint.
-#include "pictures.h"
-#include "program_windows.h"
+#include "assets/pictures/pictures.h"
+#include "tests/ui/program_windows.h"
 
 #include <QIcon>
 

@@ -1,9 +1,9 @@
-#include "app.h"
-#include "board_view.h"
-#include "card_text.h"
-#include "card_words.h"
-#include "main_window_logic.h"
-#include "menu_tags.h"
+#include "ui/app.h"
+#include "game/board_view.h"
+#include "ui/card_text.h"
+#include "assets/pictures/card_words.h"
+#include "ui/main_window_logic.h"
+#include "ui/menu_tags.h"
 
 #include <gtest/gtest.h>
 

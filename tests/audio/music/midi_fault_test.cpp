@@ -2,7 +2,7 @@
 // too long, a synthesiser that runs away, and every such shape through the
 // whole round of the player's requests.
 
-#include "music_support.h"
+#include "tests/audio/music/music_support.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,10 +1,10 @@
 // Openings that must fail, each with its own text, leaving the player closed,
 // and what an opening may and may not load.
 
-#include "music_support.h"
+#include "tests/audio/music/music_support.h"
 
-#include "midi_loader.h"
-#include "play_cue.h"
+#include "audio/music/midi_loader.h"
+#include "audio/output/play_cue.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>

@@ -1,10 +1,10 @@
 // The music as it reaches the sound device (SDL's disk driver), with the
 // player's position measured in rendered frames, not wall time.
 
-#include "music_support.h"
+#include "tests/audio/music/music_support.h"
 
-#include "midi_loader.h"
-#include "play_cue.h"
+#include "audio/music/midi_loader.h"
+#include "audio/output/play_cue.h"
 
 #include <atomic>
 #include <cstring>

@@ -3,7 +3,7 @@
 // the end, Play again from the top, Close. Nothing may hang, every piece that
 // opens ends (or is stopped with a text), and the sound stays finite.
 
-#include "music_support.h"
+#include "tests/audio/music/music_support.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,7 +1,7 @@
-#include "music_support.h"
+#include "tests/audio/music/music_support.h"
 
-#include "midi_loader.h"
-#include "play_cue.h"
+#include "audio/music/midi_loader.h"
+#include "audio/output/play_cue.h"
 
 #include <chrono>
 #include <cstdio>

@@ -2,9 +2,9 @@
 // the steps where the test holds them: the first sound after Play, a
 // preparation tried again, Stop and the ring-out after the end, and Close.
 
-#include "midi_loader.h"
-#include "play_cue.h"
-#include "player_steps.h"
+#include "audio/music/midi_loader.h"
+#include "audio/output/play_cue.h"
+#include "tests/audio/music/player_steps.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -3,8 +3,8 @@
 // A music test whose player's threads can be held at chosen steps, and which
 // counts the end notices.
 
-#include "music_support.h"
-#include "step_gate.h"
+#include "tests/audio/music/music_support.h"
+#include "tests/support/step_gate.h"
 
 #include <atomic>
 #include <chrono>

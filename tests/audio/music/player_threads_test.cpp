@@ -2,7 +2,7 @@
 // that meet the render thread and the audio thread half-way, a failure on the
 // render thread, and a player destroyed while it gets ready.
 
-#include "player_steps.h"
+#include "tests/audio/music/player_steps.h"
 
 #include <atomic>
 #include <future>

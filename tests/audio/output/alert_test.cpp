@@ -1,9 +1,9 @@
 // Cues that cannot be played: the default alert instead, nothing thrown,
 // nothing sounding; and no device at all.
 
-#include "audio_engine.h"
-#include "play_cue.h"
-#include "wave_fixture.h"
+#include "audio/output/audio_engine.h"
+#include "audio/output/play_cue.h"
+#include "tests/support/wave_fixture.h"
 
 #include <gtest/gtest.h>
 

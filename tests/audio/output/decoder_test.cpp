@@ -1,6 +1,6 @@
-#include "cue_decoder.h"
-#include "sound_source.h"
-#include "wave_fixture.h"
+#include "audio/output/cue_decoder.h"
+#include "audio/output/sound_source.h"
+#include "tests/support/wave_fixture.h"
 
 #include <gtest/gtest.h>
 

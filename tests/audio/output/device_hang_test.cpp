@@ -2,10 +2,10 @@
 // hangs: SDL's disk driver writing into a folder's place or into a named pipe
 // that nobody reads, which blocks the opening as a hung sound server does.
 
-#include "audio_engine.h"
-#include "audio_threads.h"
-#include "step_gate.h"
-#include "wave_fixture.h"
+#include "audio/output/audio_engine.h"
+#include "tests/support/audio_threads.h"
+#include "tests/support/step_gate.h"
+#include "tests/support/wave_fixture.h"
 
 #include <gtest/gtest.h>
 

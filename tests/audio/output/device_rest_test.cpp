@@ -2,9 +2,9 @@
 // still runs) and opened again at the next request, captured through SDL's
 // disk driver: each open starts the capture file anew.
 
-#include "audio_engine.h"
-#include "audio_threads.h"
-#include "wave_fixture.h"
+#include "audio/output/audio_engine.h"
+#include "tests/support/audio_threads.h"
+#include "tests/support/wave_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 //
 // usage: cue_exit_probe CUE_FILE (at-once | while-playing | exit-call | held-up)
 
-#include "play_cue.h"
+#include "audio/output/play_cue.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,7 +1,7 @@
 // A stand-in for the sound module that writes down what the loader hands it.
 // When FAKE_SOUND_GATE_FD names a pipe, its entry waits for one byte there, so
 // a test decides when loading ends.
-#include "sound_output.h"
+#include "audio/output/sound_output.h"
 
 #include <unistd.h>
 

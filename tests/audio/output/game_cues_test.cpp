@@ -1,11 +1,11 @@
 // A whole game against a plain board, with its cues going through the real
 // sound output and captured by SDL's disk driver.
 
-#include "audio_engine.h"
-#include "board_view.h"
-#include "knight_game.h"
-#include "start_square.h"
-#include "wave_fixture.h"
+#include "audio/output/audio_engine.h"
+#include "game/board_view.h"
+#include "game/knight_game.h"
+#include "tests/support/start_square.h"
+#include "tests/support/wave_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The cue files the build synthesises.
 
-#include "cue_decoder.h"
-#include "wave_fixture.h"
+#include "audio/output/cue_decoder.h"
+#include "tests/support/wave_fixture.h"
 
 #include <gtest/gtest.h>
 

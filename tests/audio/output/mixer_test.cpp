@@ -1,5 +1,5 @@
-#include "cue_source.h"
-#include "mixer.h"
+#include "audio/output/cue_source.h"
+#include "audio/output/mixer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The program's side of the sound output: the module loaded on a thread of
 // its own, cues asked for while it loads, and no module at all.
-#include "output_loader.h"
-#include "step_gate.h"
-#include "wave_fixture.h"
+#include "audio/output/output_loader.h"
+#include "tests/support/step_gate.h"
+#include "tests/support/wave_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // What reaches the sound device, captured through SDL's disk driver (raw
 // device-format samples, written at real-time pace).
 
-#include "audio_engine.h"
-#include "wave_fixture.h"
+#include "audio/output/audio_engine.h"
+#include "tests/support/wave_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // reports them, and the icon in the environment that libpulse and PipeWire
 // read when they connect. Each case runs in a process of its own, as the
 // module names the stream once per process.
-#include "output_loader.h"
+#include "audio/output/output_loader.h"
 
 #include <gtest/gtest.h>
 
