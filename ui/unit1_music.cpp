@@ -3,6 +3,7 @@
 
 #include "ui/handler_entry.h"
 #include "ui/mid_extension.h"
+#include "audio/output/process_output.h"
 
 #include <QMessageBox>
 
@@ -30,7 +31,7 @@ void TForm1::SetUpMusicPanel()
     OpenDialog1 = new OpenDialog(this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     connect(SpeedButton1, &QAbstractButton::clicked, this, [this] { RunHandler([this] { SpeedButton1Click(); }); });
-    MediaPlayer1->SetDevice(audio::MakeMidiPlayer());
+    MediaPlayer1->SetDevice(audio::MakeMidiPlayer(audio::ProcessOutput()));
 }
 
 // Only the panel: the player and its music are left as they are.

@@ -2,7 +2,6 @@
 
 #include "audio/music/midi_file.h"
 #include "audio/music/midi_loader.h"
-#include "audio/output/play_cue.h"
 
 #include <algorithm>
 #include <chrono>
@@ -23,7 +22,7 @@ constexpr auto kCheckLimit = std::chrono::seconds(2);
 
 }  // namespace
 
-MidiPlayer::MidiPlayer() = default;
+MidiPlayer::MidiPlayer(SoundOutput& output) : output_(output) { }
 
 MidiPlayer::~MidiPlayer()
 {
@@ -56,13 +55,15 @@ void MidiPlayer::Prepare()
     if (synth_ || prepareAsked_)
         return;
     prepareAsked_ = true;
-    PostLocked([this, abandon = abandon_, hook = stepHook_] {
+    // The job may outlive the player (see the destructor): it reaches the
+    // output through its own reference, not through this.
+    PostLocked([this, abandon = abandon_, hook = stepHook_, &output = output_] {
         if (hook)
             hook(Step::Preparing);
         std::unique_ptr<MidiSynth> made;
         try {
             // SDL's audio is up before FluidSynth's settings look at it.
-            OutputAvailable();
+            output.OutputAvailable();
             made = MakeMidiSynth();
             // The first check and load set up what every later one reuses.
             std::string ignored;
@@ -106,7 +107,7 @@ void MidiPlayer::Open(const std::string& fileName)
 {
     Close();
     std::vector<unsigned char> bytes = ReadPiece(fileName);
-    if (!OutputAvailable())
+    if (!output_.OutputAvailable())
         throw EMCIDeviceError("No sound output for the music: no sound device could be opened");
     try {
         StartRendering();
@@ -138,7 +139,7 @@ void MidiPlayer::Open(const std::string& fileName)
     lock.unlock();
     if (job->failed)
         std::rethrow_exception(job->failed);
-    AddSource(this);
+    output_.AddSource(this);
     mixing_ = true;
 }
 
@@ -188,7 +189,7 @@ void MidiPlayer::StartRendering()
 void MidiPlayer::Close()
 {
     if (mixing_) {
-        RemoveSource(this);  // from here the audio thread no longer reads the ring
+        output_.RemoveSource(this);  // from here the audio thread no longer reads the ring
         mixing_ = false;
     }
     std::unique_lock lock(mutex_);
@@ -231,7 +232,7 @@ bool MidiPlayer::Play()
         }
     }
     bell_.Ring();
-    WakeOutput();
+    output_.WakeOutput();
     return true;
 }
 
@@ -254,7 +255,7 @@ bool MidiPlayer::Pause()
         }
     }
     bell_.Ring();
-    WakeOutput();
+    output_.WakeOutput();
     return true;
 }
 
@@ -282,6 +283,6 @@ std::string MidiPlayer::Failure() const
     return failure_;
 }
 
-std::unique_ptr<MusicDevice> MakeMidiPlayer() { return std::make_unique<MidiPlayer>(); }
+std::unique_ptr<MusicDevice> MakeMidiPlayer(SoundOutput& output) { return std::make_unique<MidiPlayer>(output); }
 
 }  // namespace audio

@@ -5,6 +5,7 @@
 #include "audio/music/midi_synth.h"
 #include "audio/music/music_device.h"
 #include "audio/music/player_state.h"
+#include "audio/output/sound_output.h"
 #include "audio/output/sound_source.h"
 
 #include <array>
@@ -23,7 +24,7 @@
 namespace audio {
 
 // The MIDI player behind MakeMidiPlayer: a synthesiser from the music module,
-// mixed into the shared sound output. Three threads meet here:
+// mixed into the sound output it is given. Three threads meet here:
 // - the GUI thread makes requests (Open, Play, Pause, Stop, Close) and
 //   never waits for FluidSynth, except Open and Close for their own work;
 // - the render thread does everything with the synthesiser (set-up, check,
@@ -34,7 +35,9 @@ namespace audio {
 // from the render thread to the audio thread through a fixed ring.
 class MidiPlayer final : public MusicDevice, private SoundSource {
 public:
-    MidiPlayer();
+    // Plays through `output`, which must outlive the player and a Prepare it
+    // leaves to finish alone (the process's own output lives to the end).
+    explicit MidiPlayer(SoundOutput& output);
     ~MidiPlayer() override;
     MidiPlayer(const MidiPlayer&) = delete;
     MidiPlayer& operator=(const MidiPlayer&) = delete;
@@ -127,6 +130,8 @@ private:
     bool RenderBlock();
     int BlocksAhead();
     void Fail(const char* what);
+
+    SoundOutput& output_;
 
     // Guards the fields below; never held while FluidSynth works.
     mutable std::mutex mutex_;

@@ -7,6 +7,8 @@
 
 namespace audio {
 
+class SoundOutput;
+
 // What a failed opening raises; the message is the synthesiser's own text,
 // or "Unknown error code" when it gave none.
 class EMCIDeviceError : public std::runtime_error {
@@ -49,8 +51,9 @@ public:
     virtual std::string Failure() const { return {}; }
 };
 
-// The MIDI player on the game's sound output. Its synthesiser lives in a
-// module loaded at the first Open, so nothing of it costs start-up time.
-std::unique_ptr<MusicDevice> MakeMidiPlayer();
+// The MIDI player on `output` (the game's: ProcessOutput()), which must
+// outlive it. Its synthesiser lives in a module loaded by the first Prepare
+// or Open, so nothing of it costs start-up time.
+std::unique_ptr<MusicDevice> MakeMidiPlayer(SoundOutput& output);
 
 }  // namespace audio

@@ -10,10 +10,6 @@ void SetDefaultAlert(std::function<void()> alert) { audio::ProcessOutput().SetDe
 
 namespace audio {
 
-void AddSource(SoundSource* source) { ProcessOutput().AddSource(source); }
-void RemoveSource(SoundSource* source) { ProcessOutput().RemoveSource(source); }
-void WakeOutput() { ProcessOutput().WakeOutput(); }
-bool OutputAvailable() { return ProcessOutput().OutputAvailable(); }
 void Shutdown() { ProcessOutput().Shutdown(); }
 
 }  // namespace audio

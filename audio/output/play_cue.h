@@ -1,8 +1,9 @@
 #pragma once
 
-#include "audio/output/sound_source.h"
-
 #include <functional>
+
+// What the game calls to sound: its cues and the default alert. The music
+// plays through the SoundOutput it is given (sound_output.h).
 
 // Starts the wave cue `fileName` and returns at once. The name is opened
 // relative to the current directory at the moment of the call and joined
@@ -19,19 +20,6 @@ void PlayCue(const char* fileName);
 void SetDefaultAlert(std::function<void()> alert);
 
 namespace audio {
-
-// Further sources mixed into the same output as the cues (the music). A cue
-// starting or ending never pauses or restarts them. AddSource opens the
-// output if needed; RemoveSource returns once the audio thread has let go of
-// the source, so call it before the source is destroyed.
-void AddSource(SoundSource* source);
-void RemoveSource(SoundSource* source);
-// Call after a source that went quiet (MixInto returned false) has something
-// to play again: the output pauses while every source is quiet.
-void WakeOutput();
-// Opens the output if needed and waits until that has been tried; returns
-// whether there is a sound device to play on.
-bool OutputAvailable();
 
 // Loads the sound output on a thread of its own, so that the first cue finds
 // it ready; the program calls it once its window is up. Without it the first

@@ -8,6 +8,7 @@
 #include "tests/support/midi_fixture.h"
 #include "audio/output/play_cue.h"
 #include "audio/output/sound_source.h"
+#include "audio/output/process_output.h"
 
 
 #include <algorithm>
@@ -115,8 +116,8 @@ void BM_FirstSoundPausedVsReopened(benchmark::State& state)
     Delays music;
     const auto openWithSpyLast = [&] {
         player.Open(shortPath);
-        audio::RemoveSource(&spy);
-        audio::AddSource(&spy);
+        audio::ProcessOutput().RemoveSource(&spy);
+        audio::ProcessOutput().AddSource(&spy);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     };
     const auto measure = [&](const auto& start) {
@@ -139,7 +140,7 @@ void BM_FirstSoundPausedVsReopened(benchmark::State& state)
             break;
         music.reopened.push_back(measure(musicStart));
     }
-    audio::RemoveSource(&spy);
+    audio::ProcessOutput().RemoveSource(&spy);
     player.Close();
     Report(state, "cue", cue);
     Report(state, "play", music);

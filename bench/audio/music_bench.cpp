@@ -25,6 +25,7 @@
 #include "audio/output/play_cue.h"
 #include "audio/output/sound_source.h"
 #include "tests/support/wave_fixture.h"
+#include "audio/output/process_output.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -48,7 +49,7 @@ namespace musicbench {
 
 const fixture::TempDir folder;
 const std::string songPath = folder.File("song.mid");
-audio::MidiPlayer player;
+audio::MidiPlayer player{audio::ProcessOutput()};
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -206,8 +207,8 @@ void BM_RestVsAfterACue(benchmark::State& state)
 // later Opens of the same file.
 int FirstOpenAfterPrepare()
 {
-    audio::OutputAvailable();  // the game loads its output once its window is up
-    audio::MidiPlayer prepared;
+    audio::ProcessOutput().OutputAvailable();  // the game loads its output once its window is up
+    audio::MidiPlayer prepared{audio::ProcessOutput()};
     prepared.Prepare();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const auto t0 = Clock::now();

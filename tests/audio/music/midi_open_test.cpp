@@ -5,6 +5,7 @@
 
 #include "audio/music/midi_loader.h"
 #include "audio/output/play_cue.h"
+#include "audio/output/process_output.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -148,7 +149,7 @@ TEST_F(MusicTest, NothingOfTheSynthesiserIsLoadedBeforeTheFirstOpen)
             dlclose(handle);
         return handle != nullptr;
     };
-    auto made = audio::MakeMidiPlayer();
+    auto made = audio::MakeMidiPlayer(audio::ProcessOutput());
     made->Close();
     EXPECT_FALSE(loaded("libfluidsynth.so.3"));
     EXPECT_FALSE(loaded(MIDI_MODULE));
@@ -209,7 +210,7 @@ std::string BrokenFont()
 
 TEST_F(MusicTest, NothingIsPrintedOnTheTerminal)
 {
-    ASSERT_TRUE(audio::OutputAvailable());  // SDL's disk driver announces itself
+    ASSERT_TRUE(audio::ProcessOutput().OutputAvailable());  // SDL's disk driver announces itself
     const std::string font = Write("font.sf2", BrokenFont());
     const std::string bad = Write("bad.mid", fixture::BadHeader());
     const std::string good = Write("good.mid", fixture::NotesPiece(2).bytes);

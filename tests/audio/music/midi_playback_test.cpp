@@ -5,6 +5,7 @@
 
 #include "audio/music/midi_loader.h"
 #include "audio/output/play_cue.h"
+#include "audio/output/process_output.h"
 
 #include <atomic>
 #include <cstring>
@@ -294,7 +295,7 @@ TEST_F(MusicTest, AClosedAndDestroyedPlayerIsNeverCalledAgain)
     fixture::KeepCurrentDir keepDir;
     std::filesystem::current_path(dir.Path());
     alignas(audio::MidiPlayer) unsigned char storage[sizeof(audio::MidiPlayer)];
-    auto* gone = new (storage) audio::MidiPlayer;
+    auto* gone = new (storage) audio::MidiPlayer(audio::ProcessOutput());
     gone->Open(Write("piece.mid", fixture::NotesPiece(8).bytes));
     ASSERT_TRUE(gone->Play());
     const auto deadline = std::chrono::steady_clock::now() + 10s;

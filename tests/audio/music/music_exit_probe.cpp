@@ -15,6 +15,7 @@
 #include "tests/support/wave_fixture.h"
 
 #include "audio/output/play_cue.h"
+#include "audio/output/process_output.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -89,7 +90,7 @@ int HungReopen(const fixture::TempDir& dir, const std::string& file)
     fixture::WriteWave(dir.File("Clk.wav"), fixture::Signal(4410, 3), 44100, 1);
     std::filesystem::current_path(dir.Path());
     {
-        audio::MidiPlayer player;
+        audio::MidiPlayer player{audio::ProcessOutput()};
         if (!PlayAWhile(player, file) || !player.Stop())
             return 3;
         // The device closes after its ten seconds of silence: SDL's thread ends.
@@ -133,7 +134,7 @@ int main(int argc, char** argv)
     if (mode == "hung-reopen")
         return HungReopen(dir, file);
     if (mode == "destroyed" || mode == "beside") {
-        audio::MidiPlayer player;
+        audio::MidiPlayer player{audio::ProcessOutput()};
         try {
             return PlayAWhile(player, file) ? 0 : 3;
         } catch (const audio::EMCIDeviceError& error) {
@@ -141,7 +142,7 @@ int main(int argc, char** argv)
             return 4;
         }
     }
-    lastingPlayer = std::make_unique<audio::MidiPlayer>();
+    lastingPlayer = std::make_unique<audio::MidiPlayer>(audio::ProcessOutput());
     if (!PlayAWhile(*lastingPlayer, file))
         return 3;
     if (mode == "exit-call")

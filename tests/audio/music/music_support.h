@@ -5,6 +5,7 @@
 
 #include "tests/support/midi_fixture.h"
 #include "audio/music/midi_player.h"
+#include "audio/output/process_output.h"
 #include "tests/support/wave_fixture.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ protected:
 
     TempDir dir;
     std::string capturePath = dir.File("capture.raw");
-    audio::MidiPlayer player;
+    audio::MidiPlayer player{audio::ProcessOutput()};
 };
 
 // What the same piece gives rendered apart from any output: the first

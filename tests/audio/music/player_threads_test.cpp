@@ -3,6 +3,7 @@
 // render thread, and a player destroyed while it gets ready.
 
 #include "tests/audio/music/player_steps.h"
+#include "audio/output/process_output.h"
 
 #include <atomic>
 #include <future>
@@ -133,7 +134,7 @@ TEST_F(Threads, RunningOutOfMemoryWhileRenderingClosesThePieceWithItsReason)
 TEST_F(Threads, APlayerDestroyedWhileItGetsReadyDoesNotWaitForTheFont)
 {
     fixture::StepGate<Step> preparing;
-    auto early = std::make_unique<audio::MidiPlayer>();
+    auto early = std::make_unique<audio::MidiPlayer>(audio::ProcessOutput());
     early->SetStepHook(preparing.Hook());
     preparing.HoldAt(Step::Preparing);
     early->Prepare();

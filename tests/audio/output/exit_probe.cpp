@@ -6,6 +6,7 @@
 // usage: cue_exit_probe CUE_FILE (at-once | while-playing | exit-call | held-up)
 
 #include "audio/output/play_cue.h"
+#include "audio/output/process_output.h"
 
 #include <atomic>
 #include <chrono>
@@ -18,7 +19,7 @@ namespace {
 
 class Hum : public audio::SoundSource {
 public:
-    ~Hum() override { audio::RemoveSource(this); }
+    ~Hum() override { audio::ProcessOutput().RemoveSource(this); }
     bool MixInto(float* out, int frames) override
     {
         for (int i = 0; i < frames * audio::kDeviceChannels; ++i)
@@ -55,7 +56,7 @@ int HeldUp(const char* cue)
 {
     static Stuck stuck;
     PlayCue(cue);
-    audio::AddSource(&stuck);
+    audio::ProcessOutput().AddSource(&stuck);
     for (int i = 0; i < 500 && !stuck.entered.load(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return stuck.entered.load() ? 3 : 4;
@@ -73,7 +74,7 @@ int main(int argc, char** argv)
         return HeldUp(argv[1]);
     static Hum hum;  // constructed after the output exists, so destroyed first
     PlayCue(argv[1]);
-    audio::AddSource(&hum);
+    audio::ProcessOutput().AddSource(&hum);
     if (mode == "at-once")
         return 0;
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
