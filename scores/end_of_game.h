@@ -8,8 +8,10 @@
 // The windows and actions the end of a game needs from the program around it.
 class EndOfGameWindows {
 public:
-    enum Window { YesNoCard,
-                  NameEntry };
+    enum Window {
+        YesNoCard,
+        NameEntry
+    };
 
     virtual ~EndOfGameWindows() = default;
     virtual void PlayCue(const char* fileName) = 0;

@@ -1,7 +1,7 @@
 #include "ui/app.h"
 
-#include "ui/forms.h"
 #include "audio/output/play_cue.h"
+#include "ui/forms.h"
 #include "ui/unit1.h"
 
 #include <exception>

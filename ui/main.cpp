@@ -1,6 +1,6 @@
+#include "audio/output/play_cue.h"
 #include "ui/app.h"
 #include "ui/first_paint.h"
-#include "audio/output/play_cue.h"
 
 int main(int argc, char* argv[])
 {

@@ -9,9 +9,11 @@
 
 namespace audio {
 
-enum class BarButton { Play,
-                       Pause,
-                       Stop };
+enum class BarButton {
+    Play,
+    Pause,
+    Stop
+};
 inline constexpr std::array<BarButton, 3> kBarButtons{BarButton::Play, BarButton::Pause, BarButton::Stop};
 
 // What the music panel's player bar does, without its widgets. Which buttons

@@ -1,21 +1,21 @@
 #include "ui/unit1.h"
 
+#include "assets/pictures/pictures.h"
+#include "scores/end_of_game.h"
 #include "ui/app.h"
 #include "ui/center_on_main_form.h"
-#include "scores/end_of_game.h"
 #include "ui/forms.h"
 #include "ui/handler_entry.h"
 #include "ui/look.h"
 #include "ui/main_pictures.h"
 #include "ui/main_window_logic.h"
 #include "ui/menu_tags.h"
-#include "assets/pictures/pictures.h"
-#include "ui_unit1.h"
 #include "ui/unit1_end_of_game.h"
 #include "ui/unit2.h"
 #include "ui/unit3.h"
 #include "ui/unit4.h"
 #include "ui/unit5.h"
+#include "ui_unit1.h"
 
 #include <QCloseEvent>
 #include <QFontInfo>

@@ -2,9 +2,9 @@
 
 #include "game/board_view.h"
 #include "game/clock.h"
-#include "ui/glyph_button.h"
-#include "scores/high_scores.h"
 #include "game/knight_game.h"
+#include "scores/high_scores.h"
+#include "ui/glyph_button.h"
 #include "ui/media_player_bar.h"
 #include "ui/open_dialog.h"
 #include "ui/picture_control.h"

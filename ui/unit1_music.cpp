@@ -1,9 +1,9 @@
 // The main window's music panel: the note button, its file dialog and the player bar.
 #include "ui/unit1.h"
 
+#include "audio/output/process_output.h"
 #include "ui/handler_entry.h"
 #include "ui/mid_extension.h"
-#include "audio/output/process_output.h"
 
 #include <QMessageBox>
 

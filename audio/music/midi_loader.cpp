@@ -1,7 +1,7 @@
 #include "audio/music/midi_loader.h"
 
-#include "audio/music/music_device.h"
 #include "audio/module_loader.h"
+#include "audio/music/music_device.h"
 
 #include <cstdlib>
 #include <filesystem>

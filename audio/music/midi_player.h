@@ -67,12 +67,14 @@ public:
     // handed over, Prepared at the end of a Prepare (the last thing one left
     // to finish alone does). Mixing runs on the audio thread at each
     // callback. Set before the first Prepare or Open.
-    enum class Step { Preparing,
-                      Prepared,
-                      Following,
-                      Rendering,
-                      Rendered,
-                      Mixing };
+    enum class Step {
+        Preparing,
+        Prepared,
+        Following,
+        Rendering,
+        Rendered,
+        Mixing
+    };
     void SetStepHook(std::function<void(Step)> hook) { stepHook_ = std::move(hook); }
     // For tests: runs on the render thread as the check of each opened file
     // begins, so a test can hold it there.
@@ -90,9 +92,11 @@ private:
     // A job left to finish alone when the player is destroyed: the job and
     // the destructor each move it once, and whoever moves it first decides.
     struct Abandon {
-        enum Phase { Idle,
-                     Running,
-                     Abandoned };
+        enum Phase {
+            Idle,
+            Running,
+            Abandoned
+        };
         std::atomic<int> phase{Idle};
         // The job's move: false when the player is gone already.
         bool Finish()
@@ -119,10 +123,12 @@ private:
     // The render thread's loop and its steps; each returns whether it did
     // something, and the thread sleeps only when none did.
     void RenderLoop();
-    enum class Work { None,
-                      Done,
-                      Quit,
-                      Gone };
+    enum class Work {
+        None,
+        Done,
+        Quit,
+        Gone
+    };
     Work RunJob();
     bool DeliverEnd();
     bool FollowRequest();

@@ -18,11 +18,13 @@ public:
 
 // The player's states, and with them which bar buttons can be pressed:
 // closed none; ready Play; playing Pause and Stop; paused and resumed all three.
-enum class PlayerMode { Closed,
-                        Ready,
-                        Playing,
-                        Paused,
-                        Resumed };
+enum class PlayerMode {
+    Closed,
+    Ready,
+    Playing,
+    Paused,
+    Resumed
+};
 
 // The device behind the music panel's player bar. The bar talks to this
 // interface only, so its tests can use a fake device.

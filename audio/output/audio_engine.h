@@ -20,10 +20,12 @@
 
 namespace audio {
 
-enum class OutputStatus { NotStarted,
-                          Open,
-                          Unavailable,
-                          ShutDown };
+enum class OutputStatus {
+    NotStarted,
+    Open,
+    Unavailable,
+    ShutDown
+};
 
 // One SDL audio device shared by the cues and any other registered source.
 // The device is opened by a worker thread at first use; the worker also
@@ -72,8 +74,10 @@ public:
     // For tests: where the worker stops to let a test hold it. The hook runs
     // on the worker with no lock held, just before SDL opens the device and
     // once the try to open it is counted; set it before the first request.
-    enum class Step { Opening,
-                      Opened };
+    enum class Step {
+        Opening,
+        Opened
+    };
     void SetStepHook(std::function<void(Step)> hook) { stepHook_ = std::move(hook); }
     // True once every request made so far has been handled by the worker.
     bool WaitUntilSettled(std::chrono::milliseconds timeout);

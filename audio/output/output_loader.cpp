@@ -1,8 +1,8 @@
 #include "audio/output/output_loader.h"
 
-#include "audio/output/alert_call.h"
 #include "audio/exit_shutdown.h"
 #include "audio/module_loader.h"
+#include "audio/output/alert_call.h"
 #include "audio/output/play_cue.h"
 #include "audio/output/process_output.h"
 

@@ -23,11 +23,13 @@ namespace audio {
 // default alert. The module, once loaded, is never unloaded.
 class OutputLoader final : public SoundOutput {
 public:
-    enum class State { NotStarted,
-                       Loading,
-                       Ready,
-                       Failed,
-                       ShutDown };
+    enum class State {
+        NotStarted,
+        Loading,
+        Ready,
+        Failed,
+        ShutDown
+    };
 
     explicit OutputLoader(std::string modulePath);
     ~OutputLoader();
@@ -57,7 +59,9 @@ public:
 
     // For tests: CueQueued runs on the cue's thread, with no lock held, once
     // a cue was kept for the module still loading. Set before the first cue.
-    enum class Step { CueQueued };
+    enum class Step {
+        CueQueued
+    };
     void SetStepHook(std::function<void(Step)> hook) { stepHook_ = std::move(hook); }
 
 private:

@@ -3,8 +3,8 @@
 // sound module instead (output_loader.cpp).
 #include "audio/output/play_cue.h"
 
-#include "audio/output/audio_engine.h"
 #include "audio/exit_shutdown.h"
+#include "audio/output/audio_engine.h"
 #include "audio/output/process_output.h"
 
 namespace {

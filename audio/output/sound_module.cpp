@@ -1,8 +1,8 @@
 // The sound module: the SDL output behind the SoundOutput interface. The
 // program loads it after its window is up, so SDL and the libraries it
 // brings cost the start nothing.
-#include "audio/output/audio_engine.h"
 #include "audio/exit_shutdown.h"
+#include "audio/output/audio_engine.h"
 #include "audio/output/sound_output.h"
 
 extern "C" __attribute__((visibility("default"))) audio::SoundOutput* brambleroute_sound_output(int version)

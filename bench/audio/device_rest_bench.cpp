@@ -4,12 +4,11 @@
 
 #include "bench/audio/music_bench.h"
 
+#include "audio/output/play_cue.h"
+#include "audio/output/process_output.h"
+#include "audio/output/sound_source.h"
 #include "tests/support/audio_threads.h"
 #include "tests/support/midi_fixture.h"
-#include "audio/output/play_cue.h"
-#include "audio/output/sound_source.h"
-#include "audio/output/process_output.h"
-
 
 #include <algorithm>
 #include <atomic>

@@ -19,13 +19,13 @@
 
 #include "bench/audio/music_bench.h"
 
-#include "audio/music/midi_player.h"
-#include "tests/support/midi_fixture.h"
 #include "audio/music/midi_loader.h"
+#include "audio/music/midi_player.h"
 #include "audio/output/play_cue.h"
-#include "audio/output/sound_source.h"
-#include "tests/support/wave_fixture.h"
 #include "audio/output/process_output.h"
+#include "audio/output/sound_source.h"
+#include "tests/support/midi_fixture.h"
+#include "tests/support/wave_fixture.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -58,7 +58,7 @@ double CpuSeconds()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+        + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // The process's share of one core over three seconds, after one to settle.

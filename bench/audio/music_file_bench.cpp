@@ -6,9 +6,9 @@
 
 #include "bench/audio/music_bench.h"
 
-#include "tests/support/midi_fixture.h"
 #include "audio/music/midi_loader.h"
 #include "audio/output/sound_source.h"
+#include "tests/support/midi_fixture.h"
 #include "tests/support/wave_fixture.h"
 
 #include <filesystem>

@@ -189,7 +189,8 @@ TEST_F(AccessibleProgram, AWholeGamePlayedThroughPressActionsAlone)
         EXPECT_TRUE(WaitFor([&] {
             board = ReadBoard(Window("Brambleroute"));
             return board.states[from] == "visited";
-        })) << PlaceOf(from) << " reads " << board.states[from];
+        })) << PlaceOf(from)
+            << " reads " << board.states[from];
         EXPECT_FALSE(Has(board.squares[from], ATSPI_STATE_SENSITIVE)) << PlaceOf(from);
         // Announced, so a screen reader says them without being asked.
         EXPECT_TRUE(WaitFor([&] { return Heard(PlaceOf(to) + ", knight") && Heard(score) && Heard(PlaceOf(from) + ", visited"); }))

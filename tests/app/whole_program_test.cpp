@@ -1,5 +1,5 @@
-#include "tests/ui/broken_store.h"
 #include "tests/support/whole_program.h"
+#include "tests/ui/broken_store.h"
 
 using namespace wholeprogram;
 

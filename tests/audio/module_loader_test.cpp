@@ -1,8 +1,8 @@
 // Our modules are found, loaded and refused one way: the sound output and the
 // music synthesiser alike.
+#include "audio/module_loader.h"
 #include "audio/music/midi_loader.h"
 #include "audio/music/midi_synth.h"
-#include "audio/module_loader.h"
 #include "audio/output/sound_output.h"
 #include "tests/support/wave_fixture.h"
 

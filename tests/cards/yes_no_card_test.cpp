@@ -6,12 +6,14 @@
 
 namespace {
 
-enum class Act { Key,
-                 ClickYes,
-                 ClickNo,
-                 RightClickYes,
-                 DragOffYes,
-                 DragOffNo };
+enum class Act {
+    Key,
+    ClickYes,
+    ClickNo,
+    RightClickYes,
+    DragOffYes,
+    DragOffNo
+};
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "scores/store_errors.h"
-#include "tests/scores/store_fixture.h"
 #include "scores/store_location.h"
+#include "tests/scores/store_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The windows as a screen reader sees them through Qt's accessibility
 // interfaces, and the press action that plays a click.
 
-#include "ui/menu_tags.h"
 #include "tests/ui/program_windows.h"
+#include "ui/menu_tags.h"
 
 #include <QAccessible>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
-#include "tests/ui/program_windows.h"
 #include "tests/support/start_square.h"
+#include "tests/ui/program_windows.h"
 
 #include <QAccessible>
 #include <QLineEdit>

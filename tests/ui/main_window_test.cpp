@@ -1,5 +1,5 @@
-#include "ui/menu_tags.h"
 #include "tests/ui/program_windows.h"
+#include "ui/menu_tags.h"
 
 #include <QApplication>
 #include <QDialog>

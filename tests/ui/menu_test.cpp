@@ -2,14 +2,18 @@
 
 namespace {
 
-enum class Opens { Nothing,
-                   YesNoCard,
-                   InfoCard,
-                   FameWindow };
-enum class After { Nothing,
-                   NewGame,
-                   Terminate,
-                   PanelShown };
+enum class Opens {
+    Nothing,
+    YesNoCard,
+    InfoCard,
+    FameWindow
+};
+enum class After {
+    Nothing,
+    NewGame,
+    Terminate,
+    PanelShown
+};
 
 struct MenuCase {
     const char* name;

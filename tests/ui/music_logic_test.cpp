@@ -58,11 +58,13 @@ TEST(HasMidExtension, ThreeCharactersAfterTheLastDot)
 
 namespace {
 
-enum class Step { Open,
-                  Play,
-                  Pause,
-                  Stop,
-                  End };
+enum class Step {
+    Open,
+    Play,
+    Pause,
+    Stop,
+    End
+};
 
 struct Enabled {
     bool play, pause, stop;

@@ -1,6 +1,6 @@
 #include "tests/ui/fake_music_device.h"
-#include "ui/main_pictures.h"
 #include "tests/ui/program_windows.h"
+#include "ui/main_pictures.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -127,12 +127,14 @@ TEST_F(MusicPanel, ControlsOfThePanel)
 
 namespace {
 
-enum class Do { Open,
-                Play,
-                Pause,
-                Stop,
-                End,
-                SpaceHeldOnPause };
+enum class Do {
+    Open,
+    Play,
+    Pause,
+    Stop,
+    End,
+    SpaceHeldOnPause
+};
 
 struct BarCase {
     const char* name;
@@ -407,8 +409,10 @@ TEST_F(MusicPanel, KeyboardOnTheBar)
 
 namespace {
 
-enum class FocusBy { Click,
-                     Tab };
+enum class FocusBy {
+    Click,
+    Tab
+};
 
 class HiddenBar : public MusicPanel, public testing::WithParamInterface<FocusBy> { };
 

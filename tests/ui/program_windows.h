@@ -1,10 +1,10 @@
 #pragma once
 
+#include "scores/high_scores.h"
+#include "tests/support/knight_move.h"
 #include "ui/app.h"
 #include "ui/center_on_main_form.h"
 #include "ui/forms.h"
-#include "scores/high_scores.h"
-#include "tests/support/knight_move.h"
 #include "ui/main_window_logic.h"
 #include "ui/picture_control.h"
 #include "ui/unit1.h"

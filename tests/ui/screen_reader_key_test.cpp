@@ -44,10 +44,12 @@ void Send(QWindow* window, const Keys& keys)
     }
 }
 
-enum class Where { MainWindow,
-                   QuitCard,
-                   RulesCard,
-                   NameEntry };
+enum class Where {
+    MainWindow,
+    QuitCard,
+    RulesCard,
+    NameEntry
+};
 
 // What the keys did: whether the window stayed open (on the main window:
 // whether the name entry opened) and the card's answer or the field's text.

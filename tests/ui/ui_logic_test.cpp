@@ -1,7 +1,7 @@
-#include "ui/app.h"
-#include "game/board_view.h"
-#include "ui/card_text.h"
 #include "assets/pictures/card_words.h"
+#include "game/board_view.h"
+#include "ui/app.h"
+#include "ui/card_text.h"
 #include "ui/main_window_logic.h"
 #include "ui/menu_tags.h"
 

@@ -3,8 +3,8 @@
 // (malloc, free and pthread's lock and wait are replaced in this program, so
 // the count covers SDL, the sound module and the player alike).
 
-#include "tests/audio/music/music_support.h"
 #include "audio/output/play_cue.h"
+#include "tests/audio/music/music_support.h"
 
 #include <dlfcn.h>
 #include <pthread.h>

@@ -68,7 +68,11 @@ bool WaitUntil(const std::function<bool()>& done)
     return true;
 }
 
-enum class Change { Pause, Stop, Rewind };
+enum class Change {
+    Pause,
+    Stop,
+    Rewind
+};
 
 struct Case {
     const char* name;

@@ -37,10 +37,12 @@ constexpr std::int64_t kTickLimit = std::int64_t{1} << 31;
 constexpr const char* kNeverEnds = "The piece never ends: its position would run past 2147483647 ticks";
 
 struct BrokenFile {
-    enum Kind { Written,
-                Missing,
-                Folder,
-                Fifo };
+    enum Kind {
+        Written,
+        Missing,
+        Folder,
+        Fifo
+    };
     const char* name;
     std::string bytes;
     const char* text;

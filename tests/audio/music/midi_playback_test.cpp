@@ -8,10 +8,10 @@
 #include "audio/output/process_output.h"
 
 #include <atomic>
-#include <cstring>
-#include <new>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <new>
 #include <thread>
 
 namespace {

@@ -8,8 +8,8 @@
 //
 // A file that hangs the reader is printed in hex and the program exits with 3.
 
-#include "tests/support/midi_fixture.h"
 #include "audio/music/midi_structure.h"
+#include "tests/support/midi_fixture.h"
 
 #include <fluidsynth.h>
 #include <unistd.h>

@@ -9,9 +9,9 @@
 // goes with the window, then the output shuts down at exit; all of it within
 // a bounded time.
 
-#include "tests/support/midi_fixture.h"
 #include "audio/music/midi_loader.h"
 #include "audio/music/midi_player.h"
+#include "tests/support/midi_fixture.h"
 #include "tests/support/wave_fixture.h"
 
 #include "audio/output/play_cue.h"

@@ -2,8 +2,8 @@
 // it again and the piece starts from its first sample. The silence is the
 // program's own (ten seconds), so this waits for it.
 
-#include "tests/support/audio_threads.h"
 #include "tests/audio/music/music_support.h"
+#include "tests/support/audio_threads.h"
 
 #include <chrono>
 

@@ -3,9 +3,9 @@
 // What the music tests share: a player on the real module and sound output,
 // its files in a temp folder, and waits measured in rendered music.
 
-#include "tests/support/midi_fixture.h"
 #include "audio/music/midi_player.h"
 #include "audio/output/process_output.h"
+#include "tests/support/midi_fixture.h"
 #include "tests/support/wave_fixture.h"
 
 #include <gtest/gtest.h>

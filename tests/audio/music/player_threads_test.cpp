@@ -2,8 +2,8 @@
 // that meet the render thread and the audio thread half-way, a failure on the
 // render thread, and a player destroyed while it gets ready.
 
-#include "tests/audio/music/player_steps.h"
 #include "audio/output/process_output.h"
+#include "tests/audio/music/player_steps.h"
 
 #include <atomic>
 #include <future>

@@ -39,8 +39,10 @@ struct AlertLog {
 
 std::string GoodWave() { return fixture::WaveBytes(fixture::Signal(4410, 5), 44100, 1); }
 
-enum class Where { Caller,
-                   Worker };
+enum class Where {
+    Caller,
+    Worker
+};
 
 struct BadCue {
     const char* what;
