@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-namespace audio {
-
-void PlayerBar::SetDevice(std::unique_ptr<MusicDevice> device)
+void PlayerBar::SetDevice(std::unique_ptr<audio::MusicDevice> device)
 {
     pressed_.reset();
     Enable(false, false, false);
@@ -16,7 +14,7 @@ void PlayerBar::Open(const std::string& fileName)
     pressed_.reset();
     Enable(false, false, false);
     if (!device_)
-        throw EMCIDeviceError("No MCI device open");
+        throw audio::EMCIDeviceError("No MCI device open");
     device_->Open(fileName);
     Enable(true, false, false);
 }
@@ -45,14 +43,14 @@ void PlayerBar::EndNotice()
 {
     if (!device_)
         return;
-    if (device_->Mode() == PlayerMode::Ready)
+    if (device_->Mode() == audio::PlayerMode::Ready)
         Enable(true, false, false);
-    if (device_->Mode() != PlayerMode::Closed)
+    if (device_->Mode() != audio::PlayerMode::Closed)
         return;
     Enable(false, false, false);
     const std::string failure = device_->Failure();
     if (!failure.empty())
-        throw EMCIDeviceError(failure);
+        throw audio::EMCIDeviceError(failure);
 }
 
 void PlayerBar::MoveFocus(int step)
@@ -85,5 +83,3 @@ void PlayerBar::Act(BarButton button)
         break;
     }
 }
-
-}  // namespace audio

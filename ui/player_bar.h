@@ -7,8 +7,6 @@
 #include <optional>
 #include <string>
 
-namespace audio {
-
 enum class BarButton {
     Play,
     Pause,
@@ -24,8 +22,8 @@ inline constexpr std::array<BarButton, 3> kBarButtons{BarButton::Play, BarButton
 class PlayerBar {
 public:
     // Owns the device: the bar going closes it and stops its music.
-    void SetDevice(std::unique_ptr<MusicDevice> device);
-    MusicDevice* Device() const { return device_.get(); }
+    void SetDevice(std::unique_ptr<audio::MusicDevice> device);
+    audio::MusicDevice* Device() const { return device_.get(); }
 
     // Closes what is open, then opens the file; never starts playing. On
     // failure the device's EMCIDeviceError goes on to the caller and every
@@ -62,10 +60,8 @@ private:
     void Act(BarButton button);
     void Enable(bool play, bool pause, bool stop) { enabled_ = {play, pause, stop}; }
 
-    std::unique_ptr<MusicDevice> device_;
+    std::unique_ptr<audio::MusicDevice> device_;
     std::array<bool, 3> enabled_{};
     std::optional<BarButton> pressed_;
     BarButton focused_ = BarButton::Play;
 };
-
-}  // namespace audio

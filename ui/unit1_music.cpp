@@ -55,7 +55,7 @@ void TForm1::SpeedButton1Click()
     if (!chosen)
         return;
     const QByteArray name = chosen->toUtf8();
-    if (!audio::HasMidExtension(std::string_view(name.constData(), name.size()))) {
+    if (!HasMidExtension(std::string_view(name.constData(), name.size()))) {
         ShowNotRecognizedFormat(this);
         return;
     }

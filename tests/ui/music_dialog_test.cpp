@@ -6,8 +6,6 @@
 #include <QLineEdit>
 #include <QPointer>
 
-using audio::BarButton;
-
 // The real dialog, with a home folder of the test's own.
 class MusicDialog : public ProgramWindows {
 protected:

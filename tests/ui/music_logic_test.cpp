@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-using audio::BarButton;
 using audio::PlayerMode;
 
 namespace {
@@ -53,7 +52,7 @@ TEST(HasMidExtension, ThreeCharactersAfterTheLastDot)
     };
     // clang-format on
     for (const ExtensionCase& c : cases)
-        EXPECT_EQ(audio::HasMidExtension(c.name), c.accepted) << '"' << c.name << '"';
+        EXPECT_EQ(HasMidExtension(c.name), c.accepted) << '"' << c.name << '"';
 }
 
 namespace {
@@ -114,7 +113,7 @@ protected:
     }
 
     std::shared_ptr<FakeMusicDevice::Shared> device = std::make_shared<FakeMusicDevice::Shared>();
-    audio::PlayerBar bar;
+    PlayerBar bar;
 };
 
 struct StateCase {
@@ -205,7 +204,7 @@ TEST_F(PlayerBarTest, FailedRequestChangesNothingAndReportsNothing)
     };
     // clang-format on
     for (const auto& steps : states) {
-        for (BarButton button : audio::kBarButtons) {
+        for (BarButton button : kBarButtons) {
             SetUp();
             device->failRequests = false;
             Run(steps);
@@ -242,7 +241,7 @@ TEST_F(PlayerBarTest, FailedOpenDisablesEverythingAndPassesTheErrorOn)
 
 TEST_F(PlayerBarTest, OpenWithoutADeviceFailsClosed)
 {
-    audio::PlayerBar none;
+    PlayerBar none;
     EXPECT_THROW(none.Open("tune.mid"), audio::EMCIDeviceError);
     EXPECT_EQ(none.Enabled(BarButton::Play), false);
 }

@@ -11,7 +11,6 @@
 
 #include <thread>
 
-using audio::BarButton;
 using audio::PlayerMode;
 
 namespace {
@@ -80,7 +79,7 @@ protected:
     std::string Marked() const
     {
         std::string mark;
-        for (BarButton button : audio::kBarButtons)
+        for (BarButton button : kBarButtons)
             mark += Bar(button)->focusMarkShown() ? Bar(button)->accessibleName().toStdString() : "";
         return mark;
     }
@@ -105,8 +104,8 @@ TEST_F(MusicPanel, ControlsOfThePanel)
     EXPECT_LT(stack.indexOf(form->Image8), stack.indexOf(form->SpeedButton1)) << "Image8 lies beneath";
     EXPECT_LT(stack.indexOf(form->Image8), stack.indexOf(form->MediaPlayer1));
     const char* names[] = {"Play", "Pause", "Stop"};
-    for (BarButton button : audio::kBarButtons) {
-        const int i = audio::PlayerBar::Index(button);
+    for (BarButton button : kBarButtons) {
+        const int i = PlayerBar::Index(button);
         EXPECT_EQ(Bar(button)->geometry(), QRect(28 * i, 0, 29, 30)) << names[i];
         EXPECT_EQ(Bar(button)->accessibleName(), QLatin1String(names[i]));
     }
@@ -182,8 +181,8 @@ TEST_P(BarStates, ButtonsAndPicturesFollowTheState)
     }
     EXPECT_EQ(device->mode, c.mode);
     EXPECT_EQ(Buttons(), c.enabled);
-    for (BarButton button : audio::kBarButtons) {
-        const char* expected = c.pictures[audio::PlayerBar::Index(button)];
+    for (BarButton button : kBarButtons) {
+        const char* expected = c.pictures[PlayerBar::Index(button)];
         EXPECT_EQ(Bar(button)->picture().toImage(),
                   LoadPicture(QLatin1String(expected), form->devicePixelRatioF()).toImage())
             << expected;
@@ -373,7 +372,7 @@ TEST_F(MusicPanel, KeyboardOnTheBar)
 {
     auto marked = [this] {
         std::string mark;
-        for (BarButton button : audio::kBarButtons)
+        for (BarButton button : kBarButtons)
             mark += Bar(button)->focusMarkShown() ? Bar(button)->accessibleName().toStdString() : "";
         return mark;
     };
