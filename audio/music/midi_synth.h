@@ -2,7 +2,8 @@
 
 // What the music module offers the program: one FluidSynth synthesiser with
 // its sound font and the MIDI piece that is open on it. The module is loaded
-// with dlopen at the first Open, so this header carries no FluidSynth types.
+// by the player's first Prepare (or its first Open, without one), as
+// module_loader.h describes, so this header carries no FluidSynth types.
 // Nothing here locks: the program calls it from one thread at a time (the
 // music's own render thread, or another while that one is idle).
 

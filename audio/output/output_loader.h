@@ -39,8 +39,8 @@ public:
     // Starts loading on the loader's thread; does nothing the second time.
     void StartLoading();
 
-    // As in play_cue.h. PlayCue starts the loading when nothing did yet;
-    // AddSource also waits for it to end.
+    // As in play_cue.h and sound_output.h. PlayCue starts the loading when
+    // nothing did yet; AddSource also waits for it to end.
     void PlayCue(const char* fileName);
     void PlayOpenedCue(std::FILE* opened) override;
     void SetDefaultAlert(std::function<void()> alert) override;

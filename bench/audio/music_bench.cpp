@@ -11,11 +11,12 @@
 //   dialog), in a fresh process, against a later Open;
 // - Stop while the music's first block of a huge file is being rendered
 //   (FluidSynth parses the file there), against Stop of a small piece;
+// - what a hostile file costs (music_file_bench.cpp);
+// and, defined in device_rest_bench.cpp but registered here in this order:
 // - the process's share of a core at rest with the sound device paused,
 //   against the same after the long silence that closes it;
 // - the time from PlayCue and from Play to the first callback that puts
-//   their sound out, with the device paused against closed (opened again);
-// - what a hostile file costs (music_file_bench.cpp).
+//   their sound out, with the device paused against closed (opened again).
 
 #include "bench/audio/music_bench.h"
 
