@@ -56,7 +56,12 @@ TEST_F(Threads, PlayAndResumeSoundInTheFirstCallbackAfterThem)
     for (const bool resume : {false, true}) {
         if (resume) {
             ASSERT_TRUE(WaitForFrames(Frames(0.3)));
+            // The render thread takes the pause first, so the block held
+            // below is one rendered for the resume, not the last for Play.
+            gate.HoldAt(Step::Following);
             ASSERT_TRUE(player.Pause());
+            ASSERT_TRUE(gate.WaitUntilHeld(Step::Following));
+            gate.Release(Step::Following);
         }
         gate.HoldAt(Step::Mixing);
         gate.HoldAt(Step::Rendered);
