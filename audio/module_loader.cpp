@@ -1,4 +1,4 @@
-#include "module_loader.h"
+#include "audio/module_loader.h"
 
 #include <dlfcn.h>
 #include <unistd.h>

@@ -2,9 +2,11 @@
 
 #include <string>
 
-enum class SquareLook { EmptyLook,
-                        VisitedLook,
-                        KnightLook };
+enum class SquareLook {
+    EmptyLook,
+    VisitedLook,
+    KnightLook
+};
 
 // What the rules may do to the drawn board and the score label.
 class BoardView {

@@ -1,4 +1,4 @@
-#include "game_random.h"
+#include "game/game_random.h"
 
 namespace {
 thread_local std::uint32_t state = 1;

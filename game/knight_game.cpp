@@ -1,7 +1,7 @@
-#include "knight_game.h"
+#include "game/knight_game.h"
 
-#include "game_random.h"
-#include "knight_moves.h"
+#include "game/game_random.h"
+#include "game/knight_moves.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "board_view.h"
-#include "clock.h"
-#include "game_state.h"
+#include "game/board_view.h"
+#include "game/clock.h"
+#include "game/game_state.h"
 
 #include <functional>
 

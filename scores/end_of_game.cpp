@@ -1,6 +1,6 @@
-#include "end_of_game.h"
+#include "scores/end_of_game.h"
 
-#include "game_state.h"
+#include "game/game_state.h"
 
 int QualifyingPlace(const HighScores& table, int score)
 {

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "board_view.h"
-#include "high_scores.h"
+#include "game/board_view.h"
+#include "scores/high_scores.h"
 
 #include <string>
 
 // The windows and actions the end of a game needs from the program around it.
 class EndOfGameWindows {
 public:
-    enum Window { YesNoCard,
-                  NameEntry };
+    enum Window {
+        YesNoCard,
+        NameEntry
+    };
 
     virtual ~EndOfGameWindows() = default;
     virtual void PlayCue(const char* fileName) = 0;

@@ -1,9 +1,9 @@
-#include "high_scores.h"
+#include "scores/high_scores.h"
 
-#include "registry_store.h"
-#include "store_errors.h"
-#include "store_location.h"
-#include "store_values.h"
+#include "scores/registry_store.h"
+#include "scores/store_errors.h"
+#include "scores/store_location.h"
+#include "scores/store_values.h"
 
 namespace {
 

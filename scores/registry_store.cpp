@@ -1,6 +1,6 @@
-#include "registry_store.h"
+#include "scores/registry_store.h"
 
-#include "store_errors.h"
+#include "scores/store_errors.h"
 
 #include <sqlite3.h>
 
@@ -90,7 +90,7 @@ constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_O
 std::string InResolvedFolder(const std::string& filePath)
 {
     const std::size_t slash = filePath.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : filePath.substr(0, slash);
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : filePath.substr(0, slash));
     const std::string name = slash == std::string::npos ? filePath : filePath.substr(slash + 1);
     char resolved[PATH_MAX];
     // A missing folder is left to the open, which then fails.

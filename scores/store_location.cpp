@@ -1,4 +1,4 @@
-#include "store_location.h"
+#include "scores/store_location.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

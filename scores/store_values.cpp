@@ -1,6 +1,6 @@
-#include "store_values.h"
+#include "scores/store_values.h"
 
-#include "store_errors.h"
+#include "scores/store_errors.h"
 
 #include <cstddef>
 

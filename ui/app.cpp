@@ -1,8 +1,8 @@
-#include "app.h"
+#include "ui/app.h"
 
-#include "forms.h"
-#include "play_cue.h"
-#include "unit1.h"
+#include "audio/output/play_cue.h"
+#include "ui/forms.h"
+#include "ui/unit1.h"
 
 #include <exception>
 #include <optional>

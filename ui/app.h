@@ -1,6 +1,6 @@
 #pragma once
 
-#include "error_display.h"
+#include "ui/error_display.h"
 
 #include <QApplication>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "card_text.h"
+#include "ui/card_text.h"
 
-#include "card_words.h"
+#include "assets/pictures/card_words.h"
 
 #include <QStringList>
 

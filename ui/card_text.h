@@ -3,12 +3,14 @@
 #include <QString>
 
 // The picture a card shows, as its caller put it in.
-enum class CardPicture { None,
-                         Rules,
-                         About,
-                         NewGame,
-                         Quit,
-                         PlayAgain };
+enum class CardPicture {
+    None,
+    Rules,
+    About,
+    NewGame,
+    Quit,
+    PlayAgain
+};
 
 // What a screen reader is told about a card: its name ("Play again?") and,
 // as its description, the words its picture shows, in plain text.

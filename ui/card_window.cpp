@@ -1,8 +1,8 @@
-#include "card_window.h"
+#include "ui/card_window.h"
 
-#include "handler_entry.h"
-#include "look.h"
-#include "picture_control.h"
+#include "ui/handler_entry.h"
+#include "ui/look.h"
+#include "ui/picture_control.h"
 
 #include <QKeyEvent>
 #include <QShowEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "card_text.h"
+#include "ui/card_text.h"
 
 #include <QDialog>
 
@@ -15,8 +15,10 @@ class PictureControl;
 class CardWindow : public QDialog {
     Q_OBJECT
 public:
-    enum class OnTop { No,
-                       Yes };
+    enum class OnTop {
+        No,
+        Yes
+    };
     explicit CardWindow(QWidget* parent, OnTop onTop);
 
 protected:

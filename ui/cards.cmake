@@ -10,7 +10,6 @@ add_library(brambleroute_cards STATIC
     unit4.cpp unit4.h unit4.ui
     unit5.cpp unit5.h unit5.ui
 )
-target_include_directories(brambleroute_cards PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 # Only the table type of the scores is used here, not its store.
 target_link_libraries(brambleroute_cards PUBLIC brambleroute_score_table brambleroute_widgets brambleroute_pictures Qt6::Widgets)
 if(BRAMBLEROUTE_PCH)

@@ -1,4 +1,4 @@
-#include "center_on_main_form.h"
+#include "ui/center_on_main_form.h"
 
 QPoint CenteredPosition(const QRect& mainOuter, const QSize& windowOuter, const QSize& screen)
 {

@@ -1,4 +1,4 @@
-#include "error_display.h"
+#include "ui/error_display.h"
 
 QString ErrorDisplayText(const QString& message)
 {

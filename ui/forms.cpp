@@ -1,12 +1,12 @@
-#include "forms.h"
+#include "ui/forms.h"
 
-#include "first_paint.h"
-#include "screen_reader_keys.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
-#include "unit4.h"
-#include "unit5.h"
+#include "ui/first_paint.h"
+#include "ui/screen_reader_keys.h"
+#include "ui/unit1.h"
+#include "ui/unit2.h"
+#include "ui/unit3.h"
+#include "ui/unit4.h"
+#include "ui/unit5.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "clock.h"
-#include "knight_game.h"
-#include "play_cue.h"
+#include "audio/output/play_cue.h"
+#include "game/clock.h"
+#include "game/knight_game.h"
 
 #include <QObject>
 
@@ -10,11 +10,11 @@
 #include <functional>
 #include <memory>
 
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5;
+class TForm1;  // unit1: the main window, with the board and the music panel
+class TForm2;  // unit2: the information card (the rules, about)
+class TForm3;  // unit3: the yes/no card (new game, quit, play again)
+class TForm4;  // unit4: the high-score window
+class TForm5;  // unit5: the name entry
 class ScreenReaderKeys;
 
 // The program's five windows, set while start-up creates them and cleared when

@@ -1,6 +1,6 @@
-#include "glyph_button.h"
+#include "ui/glyph_button.h"
 
-#include "main_pictures.h"
+#include "ui/main_pictures.h"
 
 #include <QPainter>
 #include <QPixmapCache>

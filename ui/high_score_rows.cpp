@@ -1,4 +1,4 @@
-#include "high_score_rows.h"
+#include "ui/high_score_rows.h"
 
 std::array<HighScoreRow, kHighScorePlaces> HighScoreRows(const HighScores* table)
 {

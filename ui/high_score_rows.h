@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "high_scores.h"
+#include "scores/high_scores.h"
 
 struct HighScoreRow {
     QString name;

@@ -16,9 +16,8 @@ add_library(brambleroute_mainwindow STATIC
     unit1_music.cpp
     unit1_screen_reader.cpp
 )
-target_include_directories(brambleroute_mainwindow PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(brambleroute_mainwindow PUBLIC
-    brambleroute_widgets brambleroute_cards brambleroute_game brambleroute_audio brambleroute_music_panel
+    brambleroute_widgets brambleroute_cards brambleroute_game brambleroute_audio brambleroute_music brambleroute_music_panel
     brambleroute_scores brambleroute_endgame brambleroute_pictures JPEG::JPEG Qt6::Widgets)
 if(BRAMBLEROUTE_PCH)
     target_precompile_headers(brambleroute_mainwindow REUSE_FROM brambleroute_widgets)

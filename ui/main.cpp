@@ -1,6 +1,6 @@
-#include "app.h"
-#include "first_paint.h"
-#include "play_cue.h"
+#include "audio/output/play_cue.h"
+#include "ui/app.h"
+#include "ui/first_paint.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,7 +1,7 @@
-#include "main_pictures.h"
+#include "ui/main_pictures.h"
 
-#include "jpeg_image.h"
-#include "picture_control.h"
+#include "ui/jpeg_image.h"
+#include "ui/picture_control.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
-#include "main_window_logic.h"
+#include "ui/main_window_logic.h"
 
-#include "board_view.h"
-#include "menu_tags.h"
+#include "game/board_view.h"
+#include "ui/menu_tags.h"
 
 #include <QStringList>
 

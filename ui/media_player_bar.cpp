@@ -1,14 +1,12 @@
-#include "media_player_bar.h"
+#include "ui/media_player_bar.h"
 
-#include "handler_entry.h"
+#include "ui/handler_entry.h"
 
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace {
-
-using audio::BarButton;
 
 struct BarPicture {
     BarButton button;
@@ -42,8 +40,8 @@ MediaPlayerBar::MediaPlayerBar(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     const char* names[] = {"Play", "Pause", "Stop"};
-    for (BarButton button : audio::kBarButtons) {
-        const int i = audio::PlayerBar::Index(button);
+    for (BarButton button : kBarButtons) {
+        const int i = PlayerBar::Index(button);
         auto* glyph = new GlyphButton(this);
         glyph->setObjectName(QLatin1String(names[i]));
         glyph->setAccessibleName(QLatin1String(names[i]));
@@ -101,7 +99,7 @@ void MediaPlayerBar::Open()
 
 std::optional<BarButton> MediaPlayerBar::ButtonAt(const QPoint& position) const
 {
-    for (BarButton button : audio::kBarButtons)
+    for (BarButton button : kBarButtons)
         if (Button(button)->geometry().contains(position))
             return button;
     return std::nullopt;
@@ -170,7 +168,7 @@ void MediaPlayerBar::focusOutEvent(QFocusEvent* event)
 
 void MediaPlayerBar::Refresh()
 {
-    for (BarButton button : audio::kBarButtons) {
+    for (BarButton button : kBarButtons) {
         GlyphButton* glyph = Button(button);
         const bool enabled = logic_.Enabled(button);
         glyph->setEnabled(enabled);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "glyph_button.h"
-#include "player_bar.h"
+#include "ui/glyph_button.h"
+#include "ui/player_bar.h"
 
 #include <QString>
 #include <QWidget>
@@ -11,12 +11,12 @@
 #include <optional>
 
 // The picture a bar button shows: coloured while it can be pressed, grey otherwise.
-QString BarPictureName(audio::BarButton button, bool enabled);
+QString BarPictureName(BarButton button, bool enabled);
 
 // The music panel's player bar: Play, Pause and Stop side by side, 29 pixels
 // wide each with shared borders. The bar is one tab stop; while it has the
 // focus, Left and Right move among its buttons and Space presses the marked
-// one. What the buttons do is audio::PlayerBar's; this draws it and feeds it
+// one. What the buttons do is PlayerBar's; this draws it and feeds it
 // the mouse and the keys.
 class MediaPlayerBar : public QWidget {
     Q_OBJECT
@@ -37,7 +37,7 @@ public:
     // returns at once.
     void Prepare() { logic_.Prepare(); }
 
-    GlyphButton* Button(audio::BarButton button) const { return buttons_[audio::PlayerBar::Index(button)]; }
+    GlyphButton* Button(BarButton button) const { return buttons_[PlayerBar::Index(button)]; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -48,10 +48,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    std::optional<audio::BarButton> ButtonAt(const QPoint& position) const;
+    std::optional<BarButton> ButtonAt(const QPoint& position) const;
     void Refresh();
 
-    audio::PlayerBar logic_;
+    PlayerBar logic_;
     std::array<GlyphButton*, 3> buttons_{};
     bool pointerOverPressed_ = false;
 };

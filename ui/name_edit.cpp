@@ -1,4 +1,4 @@
-#include "name_edit.h"
+#include "ui/name_edit.h"
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>

@@ -1,6 +1,6 @@
-#include "picture_control.h"
+#include "ui/picture_control.h"
 
-#include "picture_accessible.h"
+#include "ui/picture_accessible.h"
 
 #include <QAccessible>
 #include <QApplication>

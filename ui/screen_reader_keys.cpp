@@ -1,4 +1,4 @@
-#include "screen_reader_keys.h"
+#include "ui/screen_reader_keys.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "board_view.h"
-#include "clock.h"
-#include "glyph_button.h"
-#include "high_scores.h"
-#include "knight_game.h"
-#include "media_player_bar.h"
-#include "open_dialog.h"
-#include "picture_control.h"
+#include "game/board_view.h"
+#include "game/clock.h"
+#include "game/knight_game.h"
+#include "scores/high_scores.h"
+#include "ui/glyph_button.h"
+#include "ui/media_player_bar.h"
+#include "ui/open_dialog.h"
+#include "ui/picture_control.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,11 +1,11 @@
-#include "unit1_end_of_game.h"
+#include "ui/unit1_end_of_game.h"
 
-#include "forms.h"
-#include "main_window_logic.h"
-#include "picture_control.h"
-#include "unit1.h"
-#include "unit3.h"
-#include "unit5.h"
+#include "ui/forms.h"
+#include "ui/main_window_logic.h"
+#include "ui/picture_control.h"
+#include "ui/unit1.h"
+#include "ui/unit3.h"
+#include "ui/unit5.h"
 
 #include <QLineEdit>
 

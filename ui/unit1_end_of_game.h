@@ -1,7 +1,7 @@
 #pragma once
 
-#include "end_of_game.h"
-#include "knight_game.h"
+#include "game/knight_game.h"
+#include "scores/end_of_game.h"
 
 #include <functional>
 

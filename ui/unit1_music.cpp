@@ -1,8 +1,9 @@
 // The main window's music panel: the note button, its file dialog and the player bar.
-#include "unit1.h"
+#include "ui/unit1.h"
 
-#include "handler_entry.h"
-#include "mid_extension.h"
+#include "audio/output/process_output.h"
+#include "ui/handler_entry.h"
+#include "ui/mid_extension.h"
 
 #include <QMessageBox>
 
@@ -30,7 +31,7 @@ void TForm1::SetUpMusicPanel()
     OpenDialog1 = new OpenDialog(this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     connect(SpeedButton1, &QAbstractButton::clicked, this, [this] { RunHandler([this] { SpeedButton1Click(); }); });
-    MediaPlayer1->SetDevice(audio::MakeMidiPlayer());
+    MediaPlayer1->SetDevice(audio::MakeMidiPlayer(audio::ProcessOutput()));
 }
 
 // Only the panel: the player and its music are left as they are.
@@ -54,7 +55,7 @@ void TForm1::SpeedButton1Click()
     if (!chosen)
         return;
     const QByteArray name = chosen->toUtf8();
-    if (!audio::HasMidExtension(std::string_view(name.constData(), name.size()))) {
+    if (!HasMidExtension(std::string_view(name.constData(), name.size()))) {
         ShowNotRecognizedFormat(this);
         return;
     }

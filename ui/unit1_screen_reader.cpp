@@ -1,8 +1,8 @@
 // The main window as a screen reader follows it: its kind, and the focus
 // that stays with the knight.
-#include "unit1.h"
+#include "ui/unit1.h"
 
-#include "main_window_logic.h"
+#include "ui/main_window_logic.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

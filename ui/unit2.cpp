@@ -1,6 +1,6 @@
-#include "unit2.h"
+#include "ui/unit2.h"
 
-#include "handler_entry.h"
+#include "ui/handler_entry.h"
 #include "ui_unit2.h"
 
 #include <QShowEvent>

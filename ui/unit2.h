@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "card_window.h"
+#include "ui/card_window.h"
 
 class PictureControl;
 namespace Ui {

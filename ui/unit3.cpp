@@ -1,6 +1,6 @@
-#include "unit3.h"
+#include "ui/unit3.h"
 
-#include "handler_entry.h"
+#include "ui/handler_entry.h"
 #include "ui_unit3.h"
 
 #include <QShowEvent>

@@ -1,8 +1,8 @@
-#include "unit4.h"
+#include "ui/unit4.h"
 
-#include "handler_entry.h"
-#include "high_score_rows.h"
-#include "look.h"
+#include "ui/handler_entry.h"
+#include "ui/high_score_rows.h"
+#include "ui/look.h"
 #include "ui_unit4.h"
 
 #include <QShowEvent>

@@ -1,7 +1,7 @@
-#include "unit5.h"
+#include "ui/unit5.h"
 
-#include "handler_entry.h"
-#include "look.h"
+#include "ui/handler_entry.h"
+#include "ui/look.h"
 #include "ui_unit5.h"
 
 TForm5::TForm5(QWidget* parent) : CardWindow(parent, OnTop::No), ui(std::make_unique<Ui::TForm5>())

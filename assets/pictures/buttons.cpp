@@ -1,9 +1,9 @@
-#include "buttons.h"
+#include "assets/pictures/buttons.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
 
-#include "paint_kit.h"
+#include "assets/pictures/paint_kit.h"
 
 namespace art {
 namespace {

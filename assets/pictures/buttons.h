@@ -19,9 +19,11 @@ struct ButtonStyle {
 ButtonStyle menuButtonStyle(qreal labelPx = 30);
 ButtonStyle cardButtonStyle(const QColor& label, qreal labelPx);
 
-enum class Angle { None,
-                   Right,
-                   Left };
+enum class Angle {
+    None,
+    Right,
+    Left
+};
 
 // Paints every pixel of `r`, raised or pressed. Both looks come from here so that a
 // pressed twin drawn into a backdrop lines up with the raised picture to the pixel.

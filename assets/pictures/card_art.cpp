@@ -1,10 +1,10 @@
-#include "card_art.h"
+#include "assets/pictures/card_art.h"
 
-#include "buttons.h"
-#include "card_words.h"
-#include "knight.h"
-#include "main_art.h"
-#include "paint_kit.h"
+#include "assets/pictures/buttons.h"
+#include "assets/pictures/card_words.h"
+#include "assets/pictures/knight.h"
+#include "assets/pictures/main_art.h"
+#include "assets/pictures/paint_kit.h"
 
 namespace art {
 namespace {

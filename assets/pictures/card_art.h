@@ -30,9 +30,11 @@ void drawRulesCard(QPainter& p);
 void drawAboutCard(QPainter& p);
 void drawYesNoBack(QPainter& p);
 
-enum class Question { NewGame,
-                      Quit,
-                      PlayAgain };
+enum class Question {
+    NewGame,
+    Quit,
+    PlayAgain
+};
 void drawQuestion(QPainter& p, Question q);
 
 void drawFameBack(QPainter& p);

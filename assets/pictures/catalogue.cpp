@@ -1,9 +1,9 @@
-#include "catalogue.h"
+#include "assets/pictures/catalogue.h"
 
 #include <stdexcept>
 
-#include "card_art.h"
-#include "main_art.h"
+#include "assets/pictures/card_art.h"
+#include "assets/pictures/main_art.h"
 
 namespace art {
 namespace {

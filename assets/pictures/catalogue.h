@@ -10,8 +10,10 @@
 
 namespace art {
 
-enum class FileKind { Png,
-                      Jpeg };
+enum class FileKind {
+    Png,
+    Jpeg
+};
 
 struct PictureEntry {
     QString name;  // without extension

@@ -1,11 +1,11 @@
-#include "desktop_icons.h"
+#include "assets/pictures/desktop_icons.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <stdexcept>
 
-#include "main_art.h"
+#include "assets/pictures/main_art.h"
 
 namespace art {
 namespace {

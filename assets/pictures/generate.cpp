@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <exception>
 
-#include "catalogue.h"
-#include "desktop_icons.h"
-#include "jpeg_writer.h"
-#include "paint_kit.h"
-#include "preview.h"
+#include "assets/pictures/catalogue.h"
+#include "assets/pictures/desktop_icons.h"
+#include "assets/pictures/jpeg_writer.h"
+#include "assets/pictures/paint_kit.h"
+#include "assets/pictures/preview.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "jpeg_writer.h"
+#include "assets/pictures/jpeg_writer.h"
 
 #include <cstdio>
 #include <memory>

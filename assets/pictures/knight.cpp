@@ -1,4 +1,4 @@
-#include "knight.h"
+#include "assets/pictures/knight.h"
 
 #include <QLinearGradient>
 

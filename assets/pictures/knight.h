@@ -10,8 +10,10 @@ namespace art {
 // A chess knight's head facing left, in a 100 x 100 box.
 QPainterPath knightHeadPath();
 
-enum class Facing { Left,
-                    Right };
+enum class Facing {
+    Left,
+    Right
+};
 
 struct KnightColours {
     QColor light;

@@ -1,9 +1,9 @@
-#include "main_art.h"
+#include "assets/pictures/main_art.h"
 
 #include <QLinearGradient>
 
-#include "knight.h"
-#include "paint_kit.h"
+#include "assets/pictures/knight.h"
+#include "assets/pictures/paint_kit.h"
 
 namespace art {
 namespace {

@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-#include "buttons.h"
+#include "assets/pictures/buttons.h"
 
 namespace art {
 
@@ -32,10 +32,12 @@ inline constexpr QRect kInfoArea{107, 425, 383, 50};
 
 void drawBackdrop(QPainter& p);
 
-enum class SquareKind { Empty,
-                        Visited,
-                        Knight,
-                        Spare };
+enum class SquareKind {
+    Empty,
+    Visited,
+    Knight,
+    Spare
+};
 void drawSquare(QPainter& p, SquareKind kind);
 
 void drawKnightIcon(QPainter& p, const QSizeF& size);
@@ -43,9 +45,11 @@ void drawMusicField(QPainter& p);
 void drawNote(QPainter& p);
 // The player bar's button pictures, 17 x 15: coloured when the button can be
 // pressed, grey when it cannot.
-enum class BarGlyph { Play,
-                      Pause,
-                      Stop };
+enum class BarGlyph {
+    Play,
+    Pause,
+    Stop
+};
 inline constexpr QSize kBarGlyphSize{17, 15};
 void drawBarGlyph(QPainter& p, BarGlyph glyph, bool enabled);
 void drawMakerLogo(QPainter& p, const QRectF& r);

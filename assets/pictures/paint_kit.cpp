@@ -1,4 +1,4 @@
-#include "paint_kit.h"
+#include "assets/pictures/paint_kit.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,10 +1,10 @@
-#include "preview.h"
+#include "assets/pictures/preview.h"
 
 #include <stdexcept>
 
-#include "card_art.h"
-#include "catalogue.h"
-#include "main_art.h"
+#include "assets/pictures/card_art.h"
+#include "assets/pictures/catalogue.h"
+#include "assets/pictures/main_art.h"
 
 namespace art {
 namespace {

@@ -1,7 +1,7 @@
-#include "buttons.h"
-#include "card_art.h"
-#include "knight.h"
-#include "paint_kit.h"
+#include "assets/pictures/buttons.h"
+#include "assets/pictures/card_art.h"
+#include "assets/pictures/knight.h"
+#include "assets/pictures/paint_kit.h"
 
 namespace art {
 

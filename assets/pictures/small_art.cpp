@@ -2,9 +2,9 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include "knight.h"
-#include "main_art.h"
-#include "paint_kit.h"
+#include "assets/pictures/knight.h"
+#include "assets/pictures/main_art.h"
+#include "assets/pictures/paint_kit.h"
 
 namespace art {
 

@@ -2,13 +2,13 @@
 // paused against closed after the long silence, and the time from PlayCue and
 // from Play to their first sound with the device paused against reopened.
 
-#include "music_bench.h"
+#include "bench/audio/music_bench.h"
 
-#include "audio_threads.h"
-#include "midi_fixture.h"
-#include "play_cue.h"
-#include "sound_source.h"
-
+#include "audio/output/play_cue.h"
+#include "audio/output/process_output.h"
+#include "audio/output/sound_source.h"
+#include "tests/support/audio_threads.h"
+#include "tests/support/midi_fixture.h"
 
 #include <algorithm>
 #include <atomic>
@@ -115,8 +115,8 @@ void BM_FirstSoundPausedVsReopened(benchmark::State& state)
     Delays music;
     const auto openWithSpyLast = [&] {
         player.Open(shortPath);
-        audio::RemoveSource(&spy);
-        audio::AddSource(&spy);
+        audio::ProcessOutput().RemoveSource(&spy);
+        audio::ProcessOutput().AddSource(&spy);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     };
     const auto measure = [&](const auto& start) {
@@ -139,7 +139,7 @@ void BM_FirstSoundPausedVsReopened(benchmark::State& state)
             break;
         music.reopened.push_back(measure(musicStart));
     }
-    audio::RemoveSource(&spy);
+    audio::ProcessOutput().RemoveSource(&spy);
     player.Close();
     Report(state, "cue", cue);
     Report(state, "play", music);

@@ -11,20 +11,22 @@
 //   dialog), in a fresh process, against a later Open;
 // - Stop while the music's first block of a huge file is being rendered
 //   (FluidSynth parses the file there), against Stop of a small piece;
+// - what a hostile file costs (music_file_bench.cpp);
+// and, defined in device_rest_bench.cpp but registered here in this order:
 // - the process's share of a core at rest with the sound device paused,
 //   against the same after the long silence that closes it;
 // - the time from PlayCue and from Play to the first callback that puts
-//   their sound out, with the device paused against closed (opened again);
-// - what a hostile file costs (music_file_bench.cpp).
+//   their sound out, with the device paused against closed (opened again).
 
-#include "music_bench.h"
+#include "bench/audio/music_bench.h"
 
-#include "midi_player.h"
-#include "midi_fixture.h"
-#include "midi_loader.h"
-#include "play_cue.h"
-#include "sound_source.h"
-#include "wave_fixture.h"
+#include "audio/music/midi_loader.h"
+#include "audio/music/midi_player.h"
+#include "audio/output/play_cue.h"
+#include "audio/output/process_output.h"
+#include "audio/output/sound_source.h"
+#include "tests/support/midi_fixture.h"
+#include "tests/support/wave_fixture.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -48,7 +50,7 @@ namespace musicbench {
 
 const fixture::TempDir folder;
 const std::string songPath = folder.File("song.mid");
-audio::MidiPlayer player;
+audio::MidiPlayer player{audio::ProcessOutput()};
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -57,7 +59,7 @@ double CpuSeconds()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+        + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // The process's share of one core over three seconds, after one to settle.
@@ -206,8 +208,8 @@ void BM_RestVsAfterACue(benchmark::State& state)
 // later Opens of the same file.
 int FirstOpenAfterPrepare()
 {
-    audio::OutputAvailable();  // the game loads its output once its window is up
-    audio::MidiPlayer prepared;
+    audio::ProcessOutput().OutputAvailable();  // the game loads its output once its window is up
+    audio::MidiPlayer prepared{audio::ProcessOutput()};
     prepared.Prepare();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const auto t0 = Clock::now();

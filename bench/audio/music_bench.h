@@ -5,8 +5,8 @@
 // at rest, which music_bench.cpp registers in its own order (the first Open
 // must come first in the process).
 
-#include "midi_player.h"
-#include "wave_fixture.h"
+#include "audio/music/midi_player.h"
+#include "tests/support/wave_fixture.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,12 +4,12 @@
 // - the refusal of a file over the size limit against a later Open of the
 //   song.
 
-#include "music_bench.h"
+#include "bench/audio/music_bench.h"
 
-#include "midi_fixture.h"
-#include "midi_loader.h"
-#include "sound_source.h"
-#include "wave_fixture.h"
+#include "audio/music/midi_loader.h"
+#include "audio/output/sound_source.h"
+#include "tests/support/midi_fixture.h"
+#include "tests/support/wave_fixture.h"
 
 #include <filesystem>
 #include <string>

@@ -2,8 +2,8 @@
 // file in the same run: the least any call that resolves the name must cost.
 // The "ratio" counter is PlayCue's time over that baseline.
 
-#include "output_loader.h"
-#include "play_cue.h"
+#include "audio/output/output_loader.h"
+#include "audio/output/play_cue.h"
 
 #include <benchmark/benchmark.h>
 

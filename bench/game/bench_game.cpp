@@ -1,6 +1,6 @@
 // The cost of one click on the board, against a new game in the same run.
-#include "board_view.h"
-#include "knight_game.h"
+#include "game/board_view.h"
+#include "game/knight_game.h"
 
 #include <benchmark/benchmark.h>
 

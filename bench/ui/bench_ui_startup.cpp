@@ -15,7 +15,7 @@
 // first sound comes out of the pipe.
 //
 // usage: bench_ui_startup [ROUNDS]   (run in the folder with the cue files)
-#include "module_loader.h"
+#include "audio/module_loader.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -2,7 +2,7 @@
 // the yardstick that tools/measure-startup times from outside against the
 // game; with --backdrop it also shows the game's backdrop, decoded as the game
 // decodes it. It runs until it is ended.
-#include "jpeg_image.h"
+#include "ui/jpeg_image.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,8 +2,8 @@
 // backdrop, decoded as the game decodes it, and one label in the score's font.
 // Qt's own reader would first ask every image plugin about the file, loading
 // them all, which the game does not.
-#include "jpeg_image.h"
-#include "startup_probe.h"
+#include "bench/ui/startup_probe.h"
+#include "ui/jpeg_image.h"
 
 #include <QApplication>
 #include <QFile>

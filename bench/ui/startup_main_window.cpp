@@ -1,8 +1,8 @@
 // The game's own start, as ui/main.cpp has it, reporting its first paint.
-#include "app.h"
-#include "first_paint.h"
-#include "play_cue.h"
-#include "startup_probe.h"
+#include "audio/output/play_cue.h"
+#include "bench/ui/startup_probe.h"
+#include "ui/app.h"
+#include "ui/first_paint.h"
 
 int main(int argc, char* argv[])
 {

@@ -3,9 +3,9 @@
 // the first cue. Only that cue is measured on this variant, so the probe plays
 // it on this engine; the window's own cue calls still go to the module, which
 // does not lie beside this program and so stays silent.
-#include "app.h"
-#include "audio_engine.h"
-#include "startup_probe.h"
+#include "audio/output/audio_engine.h"
+#include "bench/ui/startup_probe.h"
+#include "ui/app.h"
 
 int main(int argc, char* argv[])
 {

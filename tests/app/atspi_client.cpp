@@ -1,4 +1,4 @@
-#include "atspi_client.h"
+#include "tests/app/atspi_client.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 // The quickest way to the end of a game, from the board as a screen reader's
 // user has heard it: the knight's square and the squares that are closed.
 
-#include "game_state.h"
-#include "knight_moves.h"
+#include "game/game_state.h"
+#include "game/knight_moves.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "center_on_main_form.h"
+#include "ui/center_on_main_form.h"
 
 #include <cctype>
 #include <ostream>

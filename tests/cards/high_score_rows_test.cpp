@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "high_score_rows.h"
-#include "name_edit.h"
+#include "ui/high_score_rows.h"
+#include "ui/name_edit.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "high_scores.h"
-#include "modal.h"
-#include "picture_control.h"
-#include "unit4.h"
+#include "scores/high_scores.h"
+#include "tests/cards/modal.h"
+#include "ui/picture_control.h"
+#include "ui/unit4.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <QTest>
 
-#include "modal.h"
-#include "picture_control.h"
-#include "unit2.h"
+#include "tests/cards/modal.h"
+#include "ui/picture_control.h"
+#include "ui/unit2.h"
 
 class InfoCardTest : public QObject {
     Q_OBJECT

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "modal.h"
-#include "picture_control.h"
-#include "unit5.h"
+#include "tests/cards/modal.h"
+#include "ui/picture_control.h"
+#include "ui/unit5.h"
 
 namespace {
 

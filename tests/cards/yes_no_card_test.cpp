@@ -1,17 +1,19 @@
 #include <QTest>
 
-#include "modal.h"
-#include "picture_control.h"
-#include "unit3.h"
+#include "tests/cards/modal.h"
+#include "ui/picture_control.h"
+#include "ui/unit3.h"
 
 namespace {
 
-enum class Act { Key,
-                 ClickYes,
-                 ClickNo,
-                 RightClickYes,
-                 DragOffYes,
-                 DragOffNo };
+enum class Act {
+    Key,
+    ClickYes,
+    ClickNo,
+    RightClickYes,
+    DragOffYes,
+    DragOffNo
+};
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 // folder, through the launcher of a staged install. The cues must still be
 // found and played, so a wrong click puts "Badclk.wav" whole on the device.
 
-#include "whole_program.h"
-#include "wave_fixture.h"
+#include "tests/support/wave_fixture.h"
+#include "tests/support/whole_program.h"
 
 #include <QDir>
 #include <QSettings>

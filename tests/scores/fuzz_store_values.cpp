@@ -2,8 +2,8 @@
 // Beyond not crashing, it checks that what the reader accepts is written back
 // in a form that reads to the same number, and that any name without "[" and
 // any score survive a format, split and read.
-#include "store_errors.h"
-#include "store_values.h"
+#include "scores/store_errors.h"
+#include "scores/store_values.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "high_scores.h"
-#include "store_errors.h"
-#include "store_fixture.h"
+#include "scores/high_scores.h"
+#include "scores/store_errors.h"
+#include "tests/scores/store_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "registry_store.h"
-#include "store_errors.h"
-#include "store_fixture.h"
+#include "scores/registry_store.h"
+#include "scores/store_errors.h"
+#include "tests/scores/store_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // what the code under test cannot or should not write itself.
 #pragma once
 
-#include "high_scores.h"
-#include "registry_store.h"
+#include "scores/high_scores.h"
+#include "scores/registry_store.h"
 
 #include <sqlite3.h>
 #include <sys/wait.h>

@@ -1,6 +1,6 @@
-#include "store_errors.h"
-#include "store_fixture.h"
-#include "store_location.h"
+#include "scores/store_errors.h"
+#include "scores/store_location.h"
+#include "tests/scores/store_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Several copies of the game at once, and a copy killed in the middle of a save.
-#include "high_scores.h"
-#include "store_errors.h"
-#include "store_fixture.h"
+#include "scores/high_scores.h"
+#include "scores/store_errors.h"
+#include "tests/scores/store_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "store_errors.h"
-#include "store_values.h"
+#include "scores/store_errors.h"
+#include "scores/store_values.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game_state.h"
-#include "knight_moves.h"
+#include "game/game_state.h"
+#include "game/knight_moves.h"
 
 namespace testsupport {
 

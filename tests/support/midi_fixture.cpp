@@ -1,4 +1,4 @@
-#include "midi_fixture.h"
+#include "tests/support/midi_fixture.h"
 
 namespace fixture {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board_view.h"
-#include "game_state.h"
+#include "game/board_view.h"
+#include "game/game_state.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board_view.h"
-#include "knight_game.h"
+#include "game/board_view.h"
+#include "game/knight_game.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "wave_fixture.h"
+#include "tests/support/wave_fixture.h"
 
 #include <cmath>
 #include <cstdlib>

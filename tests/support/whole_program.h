@@ -3,12 +3,12 @@
 // The real program under a private X server, started at a fixed clock on a
 // store of the test's own, driven with xdotool and watched by its pixels.
 
-#include "high_scores.h"
-#include "knight_game.h"
-#include "knight_move.h"
-#include "main_window_logic.h"
-#include "start_square.h"
-#include "x_display.h"
+#include "game/knight_game.h"
+#include "scores/high_scores.h"
+#include "tests/support/knight_move.h"
+#include "tests/support/start_square.h"
+#include "tests/support/x_display.h"
+#include "ui/main_window_logic.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -66,10 +66,12 @@ public:
             looks_.push_back(QImage(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name)))
                                  .convertToFormat(QImage::Format_RGB32));
     }
-    enum Look { Empty,
-                Visited,
-                Knight,
-                Unknown };
+    enum Look {
+        Empty,
+        Visited,
+        Knight,
+        Unknown
+    };
     Look Of(const QImage& grabbed) const
     {
         Look best = Unknown;
@@ -150,8 +152,7 @@ protected:
         QProcessEnvironment env = game.processEnvironment();
         env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
         const QString preload = env.value(QStringLiteral("LD_PRELOAD"));
-        env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(BRAMBLEROUTE_LIBFAKETIME)
-                                                     + (preload.isEmpty() ? QString() : u' ' + preload));
+        env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(BRAMBLEROUTE_LIBFAKETIME) + (preload.isEmpty() ? QString() : u' ' + preload));
         env.insert(QStringLiteral("FAKETIME"),
                    QDateTime::fromSecsSinceEpoch(now, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
         env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "music_device.h"
+#include "audio/music/music_device.h"
 
 #include <functional>
 #include <memory>

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "app.h"
-#include "center_on_main_form.h"
-#include "forms.h"
-#include "high_scores.h"
-#include "knight_move.h"
-#include "main_window_logic.h"
-#include "picture_control.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
-#include "unit4.h"
-#include "unit5.h"
+#include "scores/high_scores.h"
+#include "tests/support/knight_move.h"
+#include "ui/app.h"
+#include "ui/center_on_main_form.h"
+#include "ui/forms.h"
+#include "ui/main_window_logic.h"
+#include "ui/picture_control.h"
+#include "ui/unit1.h"
+#include "ui/unit2.h"
+#include "ui/unit3.h"
+#include "ui/unit4.h"
+#include "ui/unit5.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,6 +1,6 @@
 // Pictures named in the window layouts must come at the screen's density:
 // a plain QPixmap(path) would ignore the "@2x" twin and be scaled up blurred.
-#include "picture_control.h"
+#include "ui/picture_control.h"
 
 #include <QApplication>
 #include <QDirIterator>

@@ -1,0 +1,57 @@
+#pragma once
+
+// What the music module offers the program: one FluidSynth synthesiser with
+// its sound font and the MIDI piece that is open on it. The module is loaded
+// by the player's first Prepare (or its first Open, without one), as
+// module_loader.h describes, so this header carries no FluidSynth types.
+// Nothing here locks: the program calls it from one thread at a time (the
+// music's own render thread, or another while that one is idle).
+
+#include <cstddef>
+#include <string>
+
+namespace audio {
+
+// Bumped whenever MidiSynth changes, so a stale module is refused.
+inline constexpr int kMidiSynthVersion = 2;
+inline constexpr char kMidiSynthEntry[] = "brambleroute_make_midi_synth";
+// The module's file name, looked for next to the program.
+inline constexpr char kMidiModuleName[] = "brambleroute_midi.so";
+
+class MidiSynth {
+public:
+    virtual ~MidiSynth() = default;
+
+    // Each returns false with FluidSynth's own text in `error` (empty when it
+    // gave none).
+    virtual bool LoadFont(const std::string& path, std::string& error) = 0;
+    // Parses a MIDI file image the way playback will, without a sound.
+    virtual bool Check(const unsigned char* bytes, std::size_t size, std::string& error) = 0;
+
+    // Replaces the piece with `bytes`, stopped at its start.
+    virtual bool Load(const unsigned char* bytes, std::size_t size) = 0;
+    // Drops the piece and silences everything at once.
+    virtual void Unload() = 0;
+    virtual bool Play() = 0;
+    // Stops with the position kept and silences everything at once.
+    virtual bool Stop() = 0;
+    // While stopped: the next Play goes on from `tick` (events other than
+    // notes up to it are replayed), as after a Stop at that tick.
+    virtual bool Seek(int tick) = 0;
+    virtual int Tick() const = 0;
+    // True once every event of the piece has been played. Notes it left
+    // held are let go then (pedals too) and ring out while Render goes on.
+    virtual bool AtEnd() const = 0;
+    // Whether rendering still gives sound after the end (release, reverb);
+    // false at the latest a few seconds after the end.
+    virtual bool RingingOut() const = 0;
+
+    // Writes `frames` frames of interleaved stereo float at 44.1 kHz,
+    // advancing the piece by exactly that time.
+    virtual void Render(float* out, int frames) = 0;
+};
+
+}  // namespace audio
+
+// The module's one entry point; null when `version` is not its own.
+extern "C" audio::MidiSynth* brambleroute_make_midi_synth(int version);

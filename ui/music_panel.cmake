@@ -1,0 +1,7 @@
+# The music panel's own logic, no Qt: the file-name test and the player bar's
+# buttons over the player's interface.
+add_library(brambleroute_music_panel STATIC
+    mid_extension.cpp mid_extension.h
+    player_bar.cpp player_bar.h
+)
+set_target_properties(brambleroute_music_panel PROPERTIES AUTOMOC OFF AUTOUIC OFF)
