@@ -1,4 +1,4 @@
-#include "high_score_list.h"
+#include "ui/high_score_list.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "high_score_list.h"
-#include "look.h"
+#include "ui/high_score_list.h"
+#include "ui/look.h"
 
 namespace {
 
