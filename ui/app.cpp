@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include "forms.h"
+#include "language.h"
 #include "play_cue.h"
 #include "unit1.h"
 
@@ -11,6 +12,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QString::fromLatin1(kApplicationTitle));
     setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+    // Before any window: each takes its texts and pictures as it is made.
+    LoadPlayersLanguage(*this);
 }
 
 void PreferXcbPlatform()
