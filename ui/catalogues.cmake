@@ -26,3 +26,8 @@ qt_add_resources(brambleroute_mainwindow brambleroute_catalogues
     PREFIX /i18n
     BASE ${BRAMBLEROUTE_CATALOGUE_DIR}
     FILES ${catalogue_qm_files})
+
+# The same sources as a list for lupdate, for the test that every text of
+# theirs has its translation in every catalogue.
+list(JOIN catalogue_sources "\n" catalogue_source_lines)
+file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/catalogue_sources.lst CONTENT "${catalogue_source_lines}\n" @ONLY)
