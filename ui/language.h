@@ -20,6 +20,6 @@ QString ChosenLanguage(const QStringList& uiLanguages, const std::function<bool(
 // Installs Qt's own catalogue for the desktop's language (its file dialog and
 // message-box buttons) and then ours for the language chosen, both kept by
 // the application. The pictures with words follow the default locale, which
-// is set to the language chosen where the desktop's formats name another, so
+// is set to the language chosen where the desktop names another first, so
 // words and pictures never differ. Returns the language chosen, as above.
 QString LoadPlayersLanguage(QCoreApplication& application);

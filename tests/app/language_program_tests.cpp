@@ -28,12 +28,14 @@ using namespace atspiclient;
 
 // The player's languages as the desktop sets them; the rest is taken away,
 // so the machine's own settings cannot choose for the test.
-void SpeakTo(QProcess& game, const char* lang)
+void SpeakTo(QProcess& game, const char* lang, const char* language = "")
 {
     QProcessEnvironment env = game.processEnvironment();
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_CTYPE"})
         env.remove(QLatin1String(name));
     env.insert(QStringLiteral("LANG"), QLatin1String(lang));
+    if (*language)
+        env.insert(QStringLiteral("LANGUAGE"), QLatin1String(language));
     game.setProcessEnvironment(env);
 }
 
@@ -150,6 +152,7 @@ protected:
 
 struct Spoken {
     const char* lang;
+    const char* language;  // the desktop's preferred languages, when set
     bool german;
     std::vector<std::pair<const char*, const char*>> menu;  // name, description
     const char* knightState;
@@ -160,15 +163,29 @@ struct Spoken {
     const char* yes;
 };
 
+const std::vector<std::pair<const char*, const char*>> kEnglishMenu = {
+    {"New game", "Start a new game"},
+    {"Music", "Control the Music"},
+    {"High scores", "The High Scores"},
+    {"Rules", "The Simple Rules of Brambleroute"},
+    {"About", "About Brambleroute"},
+    {"Quit", "Quit Playing"},
+};
+
+const std::vector<std::pair<const char*, const char*>> kGermanMenu = {
+    {"Neues Spiel", "Ein neues Spiel beginnen"},
+    {"Musik", "Die Musik steuern"},
+    {"Bestenliste", "Die Bestenliste"},
+    {"Regeln", "Die einfachen Regeln von Brambleroute"},
+    {"Über", "Über Brambleroute"},
+    {"Beenden", "Das Spiel beenden"},
+};
+
 const Spoken kSpoken[] = {
     {"de_DE.UTF-8",
+     "",
      true,
-     {{"Neues Spiel", "Ein neues Spiel beginnen"},
-      {"Musik", "Die Musik steuern"},
-      {"Bestenliste", "Die Bestenliste"},
-      {"Regeln", "Die einfachen Regeln von Brambleroute"},
-      {"Über", "Über Brambleroute"},
-      {"Beenden", "Das Spiel beenden"}},
+     kGermanMenu,
      "Springer",
      "Punkte: 1",
      "Regeln",
@@ -176,13 +193,31 @@ const Spoken kSpoken[] = {
      "Beenden?",
      "Ja"},
     {"C",
+     "",
      false,
-     {{"New game", "Start a new game"},
-      {"Music", "Control the Music"},
-      {"High scores", "The High Scores"},
-      {"Rules", "The Simple Rules of Brambleroute"},
-      {"About", "About Brambleroute"},
-      {"Quit", "Quit Playing"}},
+     kEnglishMenu,
+     "knight",
+     "Score 1",
+     "Rules",
+     "OK",
+     "Quit?",
+     "Yes"},
+    // French preferred, which the game does not speak, then German: German words and pictures.
+    {"fr_FR.UTF-8",
+     "fr:de",
+     true,
+     kGermanMenu,
+     "Springer",
+     "Punkte: 1",
+     "Regeln",
+     "OK",
+     "Beenden?",
+     "Ja"},
+    // German formats, English preferred: English words, and English pictures with them.
+    {"de_DE.UTF-8",
+     "en",
+     false,
+     kEnglishMenu,
      "knight",
      "Score 1",
      "Rules",
@@ -196,10 +231,8 @@ const Spoken kSpoken[] = {
 TEST_F(LanguageProgram, TheDesktopsLanguageNamesTheButtonsTheCardsAndChoosesThePictures)
 {
     for (const Spoken& spoken : kSpoken) {
-        SCOPED_TRACE(spoken.lang);
-        if (game.state() != QProcess::NotRunning)
-            return;
-        SpeakTo(game, spoken.lang);
+        SCOPED_TRACE(std::string(spoken.lang) + " " + spoken.language);
+        SpeakTo(game, spoken.lang, spoken.language);
         const int start = SquareIndex(2, 3);  // b6
         StartAt(testsupport::ClockForStartSquare(start, kFakeNow));
 
