@@ -3,12 +3,11 @@
 // C locale, where it reads English exactly as it always did.
 
 #include "atspi_client.h"
-#include "whole_program.h"
+#include "tests/support/whole_program.h"
 
-#include "card_text.h"
-#include "language.h"
+#include "ui/card_text.h"
 
-#include "broken_store.h"
+#include "tests/ui/broken_store.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>

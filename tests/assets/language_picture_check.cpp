@@ -10,8 +10,8 @@
 
 #include <stdexcept>
 
-#include "catalogue.h"
-#include "paint_kit.h"
+#include "assets/pictures/catalogue.h"
+#include "assets/pictures/paint_kit.h"
 
 namespace {
 

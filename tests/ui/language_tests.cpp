@@ -1,6 +1,6 @@
 // The catalogues, the choice of the language and the errors in it.
-#include "error_words.h"
-#include "language.h"
+#include "ui/error_words.h"
+#include "ui/language.h"
 
 #include <QCoreApplication>
 #include <QDir>
