@@ -216,7 +216,7 @@ Brambleroute-Entwickler</translation>
     </message>
     <message>
         <source>The piece has more than 127 tracks, more than the player can take</source>
-        <translation>Das Stück hat mehr als 127 Spuren, mehr als der Player verarbeiten kann</translation>
+        <translation>Das Stück hat mehr als 127 Spuren, mehr, als der Player verarbeiten kann</translation>
     </message>
     <message>
         <source>The piece never ends: its position would run past 2147483647 ticks</source>
@@ -224,7 +224,7 @@ Brambleroute-Entwickler</translation>
     </message>
     <message>
         <source>The piece never advances: its header gives 0 ticks a quarter note</source>
-        <translation>Das Stück kommt nie voran: Sein Kopf gibt 0 Ticks je Viertelnote an</translation>
+        <translation>Das Stück kommt nie voran: Sein Header gibt 0 Ticks je Viertelnote an</translation>
     </message>
     <message>
         <source>The piece never advances: it sets a tempo of 0</source>
@@ -256,7 +256,7 @@ Brambleroute-Entwickler</translation>
     </message>
     <message>
         <source>No sound font for the music at %1; install the package %2 or name a font file in BRAMBLEROUTE_SOUNDFONT</source>
-        <translation>Kein SoundFont für die Musik unter %1; installieren Sie das Paket %2 oder nennen Sie eine SoundFont-Datei in BRAMBLEROUTE_SOUNDFONT</translation>
+        <translation>Kein SoundFont für die Musik unter %1; installieren Sie das Paket %2 oder geben Sie in BRAMBLEROUTE_SOUNDFONT eine SoundFont-Datei an</translation>
     </message>
     <message>
         <source>The sound font %1 could not be loaded: %2</source>
