@@ -2,6 +2,7 @@
 
 #include "audio/output/play_cue.h"
 #include "ui/forms.h"
+#include "ui/language.h"
 #include "ui/unit1.h"
 
 #include <exception>
@@ -11,6 +12,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QString::fromLatin1(kApplicationTitle));
     setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+    // Before any window: each takes its texts and pictures as it is made.
+    LoadPlayersLanguage(*this);
 }
 
 void PreferXcbPlatform()

@@ -2,13 +2,14 @@
 
 #include "assets/pictures/card_words.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
 
 // The move patterns are drawn as dots; these words stand for them.
 constexpr char kMovePatterns[]
-    = "The patterns: two squares across and one up or down, or two squares up or down and one across.";
+    = QT_TRANSLATE_NOOP("CardWords", "The patterns: two squares across and one up or down, or two squares up or down and one across.");
 
 QString Sentence(QString text)
 {
@@ -19,7 +20,7 @@ QString Sentence(QString text)
 
 QString Heading(const char* heading, const char* body)
 {
-    return QString::fromUtf8(heading) + QStringLiteral(": ") + PlainText(body);
+    return art::words(heading) + QStringLiteral(": ") + PlainText(body);
 }
 
 QString CardTitle()
@@ -31,13 +32,13 @@ QString CardTitle()
 
 QString PlainText(const char* drawn)
 {
-    return QString::fromUtf8(drawn).replace(u'\n', u' ');
+    return art::words(drawn).replace(u'\n', u' ');
 }
 
 QString LinesAsSentences(const char* drawn)
 {
     QStringList sentences;
-    for (const QString& line : QString::fromUtf8(drawn).split(u'\n'))
+    for (const QString& line : art::words(drawn).split(u'\n'))
         sentences << Sentence(line);
     return sentences.join(u' ');
 }
@@ -46,15 +47,15 @@ QString CardName(CardPicture picture)
 {
     switch (picture) {
     case CardPicture::Rules:
-        return QStringLiteral("Rules");
+        return QCoreApplication::translate("Cards", "Rules");
     case CardPicture::About:
-        return QStringLiteral("About Brambleroute");
+        return QCoreApplication::translate("Cards", "About Brambleroute");
     case CardPicture::NewGame:
-        return QStringLiteral("New game?");
+        return QCoreApplication::translate("Cards", "New game?");
     case CardPicture::Quit:
-        return QStringLiteral("Quit?");
+        return QCoreApplication::translate("Cards", "Quit?");
     case CardPicture::PlayAgain:
-        return QStringLiteral("Play again?");
+        return QCoreApplication::translate("Cards", "Play again?");
     case CardPicture::None:
         break;
     }
@@ -66,16 +67,16 @@ QString CardDescription(CardPicture picture)
     switch (picture) {
     case CardPicture::Rules:
         return CardTitle() + u' ' + Heading(art::kRulesObjectHeading, art::kRulesObject) + u' '
-            + Heading(art::kRulesMovesHeading, art::kRulesMoves) + u' ' + QString::fromUtf8(kMovePatterns);
+            + Heading(art::kRulesMovesHeading, art::kRulesMoves) + u' ' + art::words(kMovePatterns);
     case CardPicture::About:
-        return CardTitle() + u' ' + Sentence(QString::fromUtf8(art::kAboutAuthor)) + u' ' + PlainText(art::kAboutHistory) + u' '
+        return CardTitle() + u' ' + Sentence(art::words(art::kAboutAuthor)) + u' ' + PlainText(art::kAboutHistory) + u' '
             + LinesAsSentences(art::kAboutMaker);
     case CardPicture::NewGame:
         return PlainText(art::kNewGameQuestion);
     case CardPicture::Quit:
         return PlainText(art::kQuitQuestion);
     case CardPicture::PlayAgain:
-        return Sentence(QString::fromUtf8(art::kGameOver)) + u' ' + PlainText(art::kPlayAgainQuestion);
+        return Sentence(art::words(art::kGameOver)) + u' ' + PlainText(art::kPlayAgainQuestion);
     case CardPicture::None:
         break;
     }

@@ -1,5 +1,7 @@
 #include "ui/error_display.h"
 
+#include "ui/error_words.h"
+
 QString ErrorDisplayText(const QString& message)
 {
     if (message.isEmpty() || message.back().unicode() <= u'.')
@@ -17,5 +19,5 @@ void ShowPlainMessage(QMessageBox::Icon icon, const QString& caption, const QStr
 
 void ShowStandardError(const QString& message)
 {
-    ShowPlainMessage(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), ErrorDisplayText(message));
+    ShowPlainMessage(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), ErrorDisplayText(ErrorInPlayersLanguage(message)));
 }

@@ -6,6 +6,7 @@ add_library(brambleroute_mainwindow STATIC
     forms.cpp forms.h
     glyph_button.cpp glyph_button.h
     jpeg_image.cpp jpeg_image.h
+    language.cpp language.h
     main_pictures.cpp main_pictures.h
     main_window_logic.cpp main_window_logic.h
     media_player_bar.cpp media_player_bar.h

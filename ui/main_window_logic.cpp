@@ -3,6 +3,7 @@
 #include "game/board_view.h"
 #include "ui/menu_tags.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -71,13 +72,13 @@ QString SquareStateWord(SquareLook look)
 {
     switch (look) {
     case SquareLook::KnightLook:
-        return QStringLiteral("knight");
+        return QCoreApplication::translate("Board", "knight");
     case SquareLook::VisitedLook:
-        return QStringLiteral("visited");
+        return QCoreApplication::translate("Board", "visited");
     case SquareLook::EmptyLook:
         break;
     }
-    return QStringLiteral("open");
+    return QCoreApplication::translate("Board", "open");
 }
 
 QString SquareAccessibleName(int index, SquareLook look)
@@ -87,29 +88,29 @@ QString SquareAccessibleName(int index, SquareLook look)
 
 QString GameResultWords(int knightIndex, int score)
 {
-    return QStringLiteral("The knight ended on %1. Score %2.").arg(SquarePlaceName(knightIndex)).arg(score);
+    return QCoreApplication::translate("Board", "The knight ended on %1. Score %2.").arg(SquarePlaceName(knightIndex)).arg(score);
 }
 
 QString ScoreAccessibleName(const QString& shown)
 {
-    return QStringLiteral("Score ") + shown;
+    return QCoreApplication::translate("Board", "Score %1").arg(shown);
 }
 
 QString MenuButtonName(int tag)
 {
     switch (tag) {
     case kNewTag:
-        return QStringLiteral("New game");
+        return QCoreApplication::translate("Menu", "New game");
     case kMusicTag:
-        return QStringLiteral("Music");
+        return QCoreApplication::translate("Menu", "Music");
     case kFameTag:
-        return QStringLiteral("High scores");
+        return QCoreApplication::translate("Menu", "High scores");
     case kRulesTag:
-        return QStringLiteral("Rules");
+        return QCoreApplication::translate("Menu", "Rules");
     case kAboutTag:
-        return QStringLiteral("About");
+        return QCoreApplication::translate("Menu", "About");
     case kQuitTag:
-        return QStringLiteral("Quit");
+        return QCoreApplication::translate("Menu", "Quit");
     default:
         return {};
     }

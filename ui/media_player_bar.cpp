@@ -39,12 +39,12 @@ QString BarPictureName(BarButton button, bool enabled)
 MediaPlayerBar::MediaPlayerBar(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    const char* names[] = {"Play", "Pause", "Stop"};
+    const char* names[] = {QT_TR_NOOP("Play"), QT_TR_NOOP("Pause"), QT_TR_NOOP("Stop")};
     for (BarButton button : kBarButtons) {
         const int i = PlayerBar::Index(button);
         auto* glyph = new GlyphButton(this);
         glyph->setObjectName(QLatin1String(names[i]));
-        glyph->setAccessibleName(QLatin1String(names[i]));
+        glyph->setAccessibleName(tr(names[i]));
         // The bar takes the mouse for its buttons, so a press on a disabled one is seen and ignored.
         glyph->setAttribute(Qt::WA_TransparentForMouseEvents);
         glyph->setGeometry(kButtonStep * i, 0, kButtonWidth, 30);

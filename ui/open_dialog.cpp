@@ -37,7 +37,7 @@ std::optional<QString> OpenDialog::Execute()
     QPointer<QFileDialog> dialog = new QFileDialog(owner_);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilter(QStringLiteral("Midi Files (*.mid)"));
+    dialog->setNameFilter(tr("Midi Files (*.mid)"));
     dialog->setDefaultSuffix(QStringLiteral("mid"));
     if (fileName_.isEmpty()) {
         dialog->setDirectory(FirstFolder());

@@ -130,9 +130,9 @@ void TForm1::CreateWhereMenu()
 {
     where = new QMenu(this);
     where->setObjectName(QStringLiteral("where"));
-    QAction* suggest = where->addAction(QStringLiteral("Sugest Move"));
+    QAction* suggest = where->addAction(tr("Sugest Move"));
     suggest->setObjectName(QStringLiteral("SugestMove1"));
-    QAction* future = where->addAction(QStringLiteral("This is for future creation :)"));
+    QAction* future = where->addAction(tr("This is for future creation :)"));
     future->setObjectName(QStringLiteral("Thisisforfuturecreation1"));
     suggest->setEnabled(false);
     future->setEnabled(false);
@@ -160,7 +160,7 @@ void TForm1::CreateBoardSquares()
         connect(square, &PictureControl::clicked, this, &TForm1::b0Click);
         square->setDoubleClickIsPress(false);
         square->setHintShown(false);
-        square->setHint(QStringLiteral("The Knight"));
+        square->setHint(tr("The Knight"));
         square->setTag(i);
         square->setAccessibleName(SquareAccessibleName(i, SquareLook::EmptyLook));
         square->setParent(this);

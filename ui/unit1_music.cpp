@@ -11,7 +11,7 @@ namespace {
 
 void ShowNotRecognizedFormat(QWidget* owner)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Error"), QStringLiteral("Not a recognized file format"),
+    QMessageBox box(QMessageBox::NoIcon, TForm1::tr("Error"), TForm1::tr("Not a recognized file format"),
                     QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

@@ -74,9 +74,9 @@ void drawQuestionText(QPainter& p, const QRectF& r, const QString& s, qreal px)
 
 void drawCardButton(QPainter& p, const CardButton& b, bool pressed)
 {
-    const bool ok = b.label == QLatin1String("OK");
+    const bool ok = QLatin1String(b.label) == QLatin1String(kOkLabel);
     const ButtonStyle style = ok ? cardButtonStyle(colour::gold, 22) : cardButtonStyle(colour::yellow, 20);
-    drawButton(p, b.rect, style, b.label, pressed);
+    drawButton(p, b.rect, style, words(b.label), pressed);
 }
 
 void drawCardGround(QPainter& p, const QSize& size)
@@ -92,10 +92,10 @@ void drawRulesCard(QPainter& p)
 {
     drawCardGround(p, kCardSize);
     drawTitle(p, 6);
-    drawHeading(p, 40, QString::fromUtf8(kRulesObjectHeading));
-    drawBody(p, QRectF(16, 58, 290, 30), QString::fromUtf8(kRulesObject));
-    drawHeading(p, 90, QString::fromUtf8(kRulesMovesHeading));
-    drawBody(p, QRectF(16, 108, 200, 30), QString::fromUtf8(kRulesMoves));
+    drawHeading(p, 40, words(kRulesObjectHeading));
+    drawBody(p, QRectF(16, 58, 290, 30), words(kRulesObject));
+    drawHeading(p, 90, words(kRulesMovesHeading));
+    drawBody(p, QRectF(16, 108, 200, 30), words(kRulesMoves));
     drawMovePattern(p, QPointF(40, 150), true);
     drawMovePattern(p, QPointF(116, 144), false);
     drawKnightWithMark(p, QRectF(258, 112, 44, 44));
@@ -107,13 +107,13 @@ void drawAboutCard(QPainter& p)
     drawCardGround(p, kCardSize);
     drawTitle(p, 6);
     text(p, QRectF(14, 40, 290, 14), sans(10, true), colour::goldLight,
-         QString::fromUtf8(kAboutAuthor), Qt::AlignLeft | Qt::AlignVCenter);
+         words(kAboutAuthor), Qt::AlignLeft | Qt::AlignVCenter);
     text(p, QRectF(14, 56, 240, 48), sans(9), QColor(230, 230, 210),
-         QString::fromUtf8(kAboutHistory),
+         words(kAboutHistory),
          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     drawMakerLogo(p, QRectF(14, 108, 69, 52));
     text(p, QRectF(90, 108, 180, 46), sans(9), QColor(220, 220, 200),
-         QString::fromUtf8(kAboutMaker),
+         words(kAboutMaker),
          Qt::AlignLeft | Qt::AlignTop);
     drawKnightWithMark(p, QRectF(260, 44, 44, 44));
     drawCardButton(p, kCardOk, true);
@@ -132,15 +132,15 @@ void drawQuestion(QPainter& p, Question q)
     p.fillRect(QRect(0, 0, 272, height), colour::cardGrey);
     switch (q) {
     case Question::NewGame:
-        drawQuestionText(p, QRectF(6, 4, 200, 75), QString::fromUtf8(kNewGameQuestion), 24);
+        drawQuestionText(p, QRectF(6, 4, 200, 75), words(kNewGameQuestion), 24);
         break;
     case Question::Quit:
-        drawQuestionText(p, QRectF(6, 4, 200, 75), QString::fromUtf8(kQuitQuestion), 22);
+        drawQuestionText(p, QRectF(6, 4, 200, 75), words(kQuitQuestion), 22);
         break;
     case Question::PlayAgain:
-        shadowText(p, QRectF(6, 2, 200, 50), sans(29, true), QColor(255, 70, 40), QString::fromUtf8(kGameOver),
+        shadowText(p, QRectF(6, 2, 200, 50), sans(29, true), QColor(255, 70, 40), words(kGameOver),
                    Qt::AlignLeft | Qt::AlignVCenter);
-        drawQuestionText(p, QRectF(6, 52, 200, 64), QString::fromUtf8(kPlayAgainQuestion), 22);
+        drawQuestionText(p, QRectF(6, 52, 200, 64), words(kPlayAgainQuestion), 22);
         break;
     }
     const qreal knightTop = (height - 62) / 2.0;

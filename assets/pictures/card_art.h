@@ -5,20 +5,22 @@
 #include <QSize>
 #include <QString>
 
+#include "assets/pictures/card_words.h"
+
 namespace art {
 
 // A card button: its picture name, label and the place its window puts it.
 struct CardButton {
     QString name;
-    QString label;
+    const char* label;  // in English; drawn in the catalogue's language
     QRect rect;
 };
 // The OK button of the information card, the Yes and No of the yes/no card and the
 // OK of the high-score window; the name-entry window shows OK unpressed only.
-inline const CardButton kCardOk{"ok", "OK", {174, 154, 65, 29}};
-inline const CardButton kYes{"yes", "Yes", {54, 148, 85, 26}};
-inline const CardButton kNo{"no", "No", {189, 148, 85, 26}};
-inline const CardButton kFameOk{"ok", "OK", {224, 211, 65, 29}};
+inline const CardButton kCardOk{"ok", kOkLabel, {174, 154, 65, 29}};
+inline const CardButton kYes{"yes", kYesLabel, {54, 148, 85, 26}};
+inline const CardButton kNo{"no", kNoLabel, {189, 148, 85, 26}};
+inline const CardButton kFameOk{"ok", kOkLabel, {224, 211, 65, 29}};
 
 // Draws the button at its own rect; translate the painter to draw it alone.
 void drawCardButton(QPainter& p, const CardButton& b, bool pressed);

@@ -1,5 +1,7 @@
 #include "assets/pictures/catalogue.h"
 
+#include <QStringList>
+
 #include <stdexcept>
 
 #include "assets/pictures/card_art.h"
@@ -76,6 +78,13 @@ std::vector<PictureEntry> build()
     all.push_back({"question_playagain", {272, 120}, FileKind::Png, true, question(Question::PlayAgain)});
     all.push_back({"fame_back", {317, 250}, FileKind::Png, true, fixed(drawFameBack)});
     all.push_back({"name_back", {282, 104}, FileKind::Png, true, fixed(drawNameBack)});
+    // Every picture with a label, a title or a text on it, the backdrops that
+    // hold the buttons' pressed twins included.
+    const QStringList withWords{"backdrop", "new", "music_out", "music_in", "fame", "rules", "about", "quit",
+                                "ok", "yes", "no", "card_rules", "card_about", "yesno_back", "question_new",
+                                "question_quit", "question_playagain", "fame_back", "name_back"};
+    for (PictureEntry& entry : all)
+        entry.words = withWords.contains(entry.name);
     return all;
 }
 

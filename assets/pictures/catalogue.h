@@ -21,6 +21,7 @@ struct PictureEntry {
     FileKind kind;
     bool hiDpi;  // also written as name@2x
     std::function<void(QPainter&, const QSizeF&)> draw;
+    bool words = false;  // shows words, so each language has its own
 };
 
 // Every picture the program uses, in the order they are written.

@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 
+#include "assets/pictures/card_words.h"
 #include "assets/pictures/knight.h"
 #include "assets/pictures/paint_kit.h"
 
@@ -46,12 +47,12 @@ void drawBanner(QPainter& p)
     drawKnightHead(p, QRectF(10, 7, 56, 56), goldKnight(), Facing::Right);
     drawKnightHead(p, QRectF(574, 7, 56, 56), goldKnight(), Facing::Left);
     text(p, QRectF(432, 16, 140, 32), sans(9), colour::goldLight,
-         QStringLiteral("A puzzle by the\nBrambleroute developers"), Qt::AlignRight | Qt::AlignVCenter);
+         words(kBannerCredit), Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void drawScoreArea(QPainter& p)
 {
-    shadowText(p, QRectF(14, 74, 120, 48), blackletter(36), colour::yellow, QStringLiteral("Score:"),
+    shadowText(p, QRectF(14, 74, 120, 48), blackletter(36), colour::yellow, words(kScoreWord),
                Qt::AlignRight | Qt::AlignVCenter);
     p.fillRect(kScoreBox, QColor(40, 0, 20));
     bevel(p, QRectF(kScoreBox).adjusted(-2, -2, 2, 2), 2, colour::burgundyDark, colour::burgundyLight);
@@ -102,12 +103,12 @@ void drawStrip(QPainter& p)
 const std::vector<MenuButton>& menuButtons()
 {
     static const std::vector<MenuButton> buttons{
-        {"new", "New", {60, 124, 140, 42}, Angle::None},
-        {"music", "Music", {60, 168, 140, 42}, Angle::None},
-        {"fame", "Fame", {59, 216, 140, 42}, Angle::None},
-        {"rules", "Rules", {60, 261, 140, 42}, Angle::None},
-        {"about", "About", {62, 309, 136, 38}, Angle::None},
-        {"quit", "Quit", {62, 355, 136, 38}, Angle::None},
+        {"new", kNewLabel, {60, 124, 140, 42}, Angle::None},
+        {"music", kMusicLabel, {60, 168, 140, 42}, Angle::None},
+        {"fame", kFameLabel, {59, 216, 140, 42}, Angle::None},
+        {"rules", kRulesLabel, {60, 261, 140, 42}, Angle::None},
+        {"about", kAboutLabel, {62, 309, 136, 38}, Angle::None},
+        {"quit", kQuitLabel, {62, 355, 136, 38}, Angle::None},
     };
     return buttons;
 }
@@ -115,8 +116,8 @@ const std::vector<MenuButton>& menuButtons()
 const std::vector<MenuButton>& musicButtons()
 {
     static const std::vector<MenuButton> buttons{
-        {"music_out", "Music", {60, 168, 140, 42}, Angle::Right},
-        {"music_in", "Music", {60, 168, 140, 42}, Angle::Left},
+        {"music_out", kMusicLabel, {60, 168, 140, 42}, Angle::Right},
+        {"music_in", kMusicLabel, {60, 168, 140, 42}, Angle::Left},
     };
     return buttons;
 }
@@ -124,7 +125,7 @@ const std::vector<MenuButton>& musicButtons()
 void drawMenuButton(QPainter& p, const MenuButton& b, bool pressed)
 {
     const qreal labelPx = b.rect.height() >= 42 ? 32 : 29;
-    drawButton(p, b.rect, menuButtonStyle(labelPx), b.label, pressed, b.angle);
+    drawButton(p, b.rect, menuButtonStyle(labelPx), words(b.label), pressed, b.angle);
 }
 
 QRect boardSquareRect(int index)

@@ -13,7 +13,7 @@ namespace art {
 // A menu button: its picture name, label and the place the window puts it.
 struct MenuButton {
     QString name;
-    QString label;
+    const char* label;  // in English; drawn in the catalogue's language
     QRect rect;
     Angle angle;
 };

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <stdexcept>
 
 namespace art {
@@ -69,8 +70,24 @@ void frame(QPainter& p, const QRectF& r, qreal width, const QColor& colour)
     bevel(p, r, width, colour, colour);
 }
 
+void requireFit(const QFont& font, const QRectF& r, const QString& s, int flags)
+{
+    // Half a pixel of slack: the metrics round, a clipped letter loses more.
+    const QRectF needed = QFontMetricsF(font).boundingRect(r, flags, s);
+    if (needed.width() <= r.width() + 0.5 && needed.height() <= r.height() + 0.5)
+        return;
+    throw std::runtime_error(QStringLiteral("\"%1\" does not fit: it needs %2 x %3 pixels, its place is %4 x %5")
+                                 .arg(QString(s).replace(u'\n', u' '))
+                                 .arg(needed.width(), 0, 'f', 1)
+                                 .arg(needed.height(), 0, 'f', 1)
+                                 .arg(r.width())
+                                 .arg(r.height())
+                                 .toStdString());
+}
+
 void text(QPainter& p, const QRectF& r, const QFont& font, const QColor& colour, const QString& s, int flags)
 {
+    requireFit(font, r, s, flags);
     p.save();
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setFont(font);

@@ -33,6 +33,11 @@ QFont sans(qreal pixelSize, bool bold = false);
 void bevel(QPainter& p, const QRectF& r, qreal width, const QColor& topLeft, const QColor& bottomRight);
 // A plain frame of `width` pixels drawn inside `r`.
 void frame(QPainter& p, const QRectF& r, qreal width, const QColor& colour);
+// Throws std::runtime_error when the text, laid out with these flags, is wider
+// or taller than `r`: a word that does not fit would be clipped, which for a
+// translation shows only as a cut letter in a picture nobody checks by eye.
+void requireFit(const QFont& font, const QRectF& r, const QString& s, int flags);
+// Draws the text in `r`; throws as requireFit does when it does not fit there.
 void text(QPainter& p, const QRectF& r, const QFont& font, const QColor& colour, const QString& s,
           int flags = Qt::AlignCenter);
 // Text with a one-pixel dark drop shadow, so yellow type stays readable on busy ground.

@@ -3,6 +3,8 @@
 // one label in the score's font. Each sample is a fresh process, timed from
 // just before it is spawned, so the dynamic loader counts too; the kinds take
 // turns, so a change in the machine's load touches all of them alike.
+// The game starts once with the desktop's language left as the run has it and
+// once with a German desktop, which loads Qt's catalogue and the game's.
 // Reported per kind: the median time to the first paint, the median of its
 // ratio to the yardstick's time in the same round, the median CPU time the
 // process used until then, and its peak memory.
@@ -215,6 +217,8 @@ int main(int argc, char** argv)
         {"bare window (yardstick)", folder + "startup_bare_window", {}},
         {"game", folder + "startup_main_window", {store}},
         {"game, first start", folder + "startup_main_window", {}},
+        // With its catalogue and Qt's: the translators, and the German pictures found by the locale.
+        {"game, German desktop", folder + "startup_main_window", {store, "LANG=de_DE.UTF-8", "LANGUAGE=de"}},
     };
     if (const char* variants = std::getenv("BENCH_GAME_VARIANTS")) {
         // Extra kinds of the game, each "NAME=VALUE" set in its environment.

@@ -1,0 +1,446 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Board</name>
+    <message>
+        <source>knight</source>
+        <translation>Springer</translation>
+    </message>
+    <message>
+        <source>visited</source>
+        <translation>besucht</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source>The knight ended on %1. Score %2.</source>
+        <translation>Der Springer endete auf %1. Punkte: %2.</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CardWords</name>
+    <message>
+        <source>The patterns: two squares across and one up or down, or two squares up or down and one across.</source>
+        <translation>Die Muster: zwei Felder zur Seite und eines nach oben oder unten, oder zwei Felder nach oben oder unten und eines zur Seite.</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Move your knight around the game board, landing on as many squares as possible.</source>
+        <translation>Ziehen Sie den Springer über das Brett und betreten Sie dabei so viele Felder wie möglich.</translation>
+    </message>
+    <message>
+        <source>Valid moves</source>
+        <translation>Gültige Züge</translation>
+    </message>
+    <message>
+        <source>Moves are made using the patterns below.</source>
+        <translation>Gezogen wird nach den Mustern unten.</translation>
+    </message>
+    <message>
+        <source>Devised by the Brambleroute developers</source>
+        <translation>Erdacht von den Brambleroute-Entwicklern</translation>
+    </message>
+    <message>
+        <source>Begun as a pencil puzzle in 1994, first played on a home computer in 1996 and rewritten for the desktop in 1999; version 1.1 adds sound, music and a table of high scores.</source>
+        <translation>1994 als Rätsel auf Papier begonnen, 1996 zuerst auf einem Heimcomputer gespielt, 1999 für den Desktop neu geschrieben; Version 1.1 bringt Klang, Musik und eine Bestenliste.</translation>
+    </message>
+    <message>
+        <source>Marrowfield
+Released under the MIT licence
+© 2026 the Brambleroute developers
+www.marrowfield.example</source>
+        <translation>Marrowfield
+Unter der MIT-Lizenz veröffentlicht
+© 2026 die Brambleroute-Entwickler
+www.marrowfield.example</translation>
+    </message>
+    <message>
+        <source>Do you want to
+start a new game?</source>
+        <translation>Möchten Sie ein
+neues Spiel beginnen?</translation>
+    </message>
+    <message>
+        <source>Do you really want
+to quit Brambleroute?</source>
+        <translation>Möchten Sie wirklich
+Brambleroute beenden?</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>SPIELENDE</translation>
+    </message>
+    <message>
+        <source>Would you like to play
+Brambleroute again?</source>
+        <translation>Möchten Sie noch einmal
+Brambleroute spielen?</translation>
+    </message>
+    <message>
+        <source>A puzzle by the
+Brambleroute developers</source>
+        <translation>Ein Rätsel der
+Brambleroute-Entwickler</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Punkte:</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>High Score</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Fame</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>Cards</name>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>About Brambleroute</source>
+        <translation>Über Brambleroute</translation>
+    </message>
+    <message>
+        <source>New game?</source>
+        <translation>Neues Spiel?</translation>
+    </message>
+    <message>
+        <source>Quit?</source>
+        <translation>Beenden?</translation>
+    </message>
+    <message>
+        <source>Play again?</source>
+        <translation>Noch einmal spielen?</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorText</name>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Die Daten für „%1“ konnten nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Ungültiger Datentyp für „%1“</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Kein MCI-Gerät geöffnet</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Unbekannter Fehlercode</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the MIDI file</source>
+        <translation>Die MIDI-Datei konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The MIDI file is too big: more than 16 MB</source>
+        <translation>Die MIDI-Datei ist zu groß: mehr als 16 MB</translation>
+    </message>
+    <message>
+        <source>The MIDI file could not be checked within 2 seconds</source>
+        <translation>Die MIDI-Datei konnte nicht innerhalb von 2 Sekunden geprüft werden</translation>
+    </message>
+    <message>
+        <source>The MIDI file is damaged: a chunk gives a negative length</source>
+        <translation>Die MIDI-Datei ist beschädigt: Ein Abschnitt gibt eine negative Länge an</translation>
+    </message>
+    <message>
+        <source>The MIDI file is damaged: a chunk runs past the end of the file</source>
+        <translation>Die MIDI-Datei ist beschädigt: Ein Abschnitt reicht über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>The MIDI file has a chunk of an unknown kind where a track should be</source>
+        <translation>Die MIDI-Datei hat einen Abschnitt unbekannter Art, wo eine Spur stehen sollte</translation>
+    </message>
+    <message>
+        <source>The piece has more than 127 tracks, more than the player can take</source>
+        <translation>Das Stück hat mehr als 127 Spuren, mehr, als der Player verarbeiten kann</translation>
+    </message>
+    <message>
+        <source>The piece never ends: its position would run past 2147483647 ticks</source>
+        <translation>Das Stück endet nie: Seine Position würde über 2147483647 Ticks hinauslaufen</translation>
+    </message>
+    <message>
+        <source>The piece never advances: its header gives 0 ticks a quarter note</source>
+        <translation>Das Stück kommt nie voran: Sein Header gibt 0 Ticks je Viertelnote an</translation>
+    </message>
+    <message>
+        <source>The piece never advances: it sets a tempo of 0</source>
+        <translation>Das Stück kommt nie voran: Es setzt ein Tempo von 0</translation>
+    </message>
+    <message>
+        <source>The music was stopped: the synthesiser put out samples that are infinite or far beyond full scale</source>
+        <translation>Die Musik wurde angehalten: Der Synthesizer gab Samples aus, die unendlich sind oder weit über der Vollaussteuerung liegen</translation>
+    </message>
+    <message>
+        <source>No sound output for the music: no sound device could be opened</source>
+        <translation>Keine Tonausgabe für die Musik: Es konnte kein Audiogerät geöffnet werden</translation>
+    </message>
+    <message>
+        <source>No thread could be started for the music</source>
+        <translation>Für die Musik konnte kein Thread gestartet werden</translation>
+    </message>
+    <message>
+        <source>The music module could not be loaded: %1</source>
+        <translation>Das Musikmodul konnte nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>The music module %1 has no synthesiser in it</source>
+        <translation>Das Musikmodul %1 enthält keinen Synthesizer</translation>
+    </message>
+    <message>
+        <source>The music module %1 could not start its synthesiser</source>
+        <translation>Das Musikmodul %1 konnte seinen Synthesizer nicht starten</translation>
+    </message>
+    <message>
+        <source>No sound font for the music at %1; install the package %2 or name a font file in BRAMBLEROUTE_SOUNDFONT</source>
+        <translation>Kein SoundFont für die Musik unter %1; installieren Sie das Paket %2 oder geben Sie in BRAMBLEROUTE_SOUNDFONT eine SoundFont-Datei an</translation>
+    </message>
+    <message>
+        <source>The sound font %1 could not be loaded: %2</source>
+        <translation>Der SoundFont %1 konnte nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>it is not a SoundFont 2 file</source>
+        <translation>Es ist keine SoundFont-2-Datei</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture %1</source>
+        <translation>Das Bild %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Empty JPEG picture</source>
+        <translation>Leeres JPEG-Bild</translation>
+    </message>
+    <message>
+        <source>Unsupported JPEG picture</source>
+        <translation>Nicht unterstütztes JPEG-Bild</translation>
+    </message>
+</context>
+<context>
+    <name>MediaPlayerBar</name>
+    <message>
+        <source>Play</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>OpenDialog</name>
+    <message>
+        <source>Midi Files (*.mid)</source>
+        <translation>MIDI-Dateien (*.mid)</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Start a new game</source>
+        <translation>Ein neues Spiel beginnen</translation>
+    </message>
+    <message>
+        <source>Control the Music</source>
+        <translation>Die Musik steuern</translation>
+    </message>
+    <message>
+        <source>The High Scores</source>
+        <translation>Die Bestenliste</translation>
+    </message>
+    <message>
+        <source>The Simple Rules of Brambleroute</source>
+        <translation>Die einfachen Regeln von Brambleroute</translation>
+    </message>
+    <message>
+        <source>About Brambleroute</source>
+        <translation>Über Brambleroute</translation>
+    </message>
+    <message>
+        <source>Quit Playing</source>
+        <translation>Das Spiel beenden</translation>
+    </message>
+    <message>
+        <source>Select MIDI file</source>
+        <translation>MIDI-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Select Midi file</source>
+        <translation>MIDI-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Sugest Move</source>
+        <translation>Zug vorschlagen</translation>
+    </message>
+    <message>
+        <source>This is for future creation :)</source>
+        <translation>Das kommt in einer späteren Version :)</translation>
+    </message>
+    <message>
+        <source>The Knight</source>
+        <translation>Der Springer</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Not a recognized file format</source>
+        <translation>Dateiformat nicht erkannt</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>The eight best results on this machine, best first, each with its name and score.</source>
+        <translation>Die acht besten Ergebnisse auf diesem Rechner, das beste zuerst, jeweils mit Name und Punktzahl.</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <translation>PUNKTE</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>High Score: type your name for the table.</source>
+        <translation>Bestenliste: Geben Sie Ihren Namen für die Liste ein.</translation>
+    </message>
+    <message>
+        <source>Enter your name</source>
+        <translation>Namen eingeben</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>
