@@ -264,9 +264,10 @@ TEST_F(LanguageProgram, TheDesktopsLanguageNamesTheButtonsTheCardsAndChoosesTheP
         Object card;
         ASSERT_TRUE(WaitFor([&] { return !Window(spoken.rules, &card).empty(); })) << "no rules card";
         EXPECT_EQ(DescriptionOf(card), CardWordsIn(spoken.german, CardPicture::Rules));
-        if (spoken.german)
+        if (spoken.german) {
             EXPECT_EQ(DescriptionOf(card).rfind("Brambleroute V1.1. Ziel: Ziehen Sie den Springer", 0), 0u)
                 << DescriptionOf(card);
+        }
         const QRect extents = ScreenExtents(card);
         ASSERT_EQ(extents.size(), QSize(317, 195));
         const QImage rules = xdisplay::Grab(extents);

@@ -21,9 +21,11 @@ TEST_F(WholeProgram, KnightStartsFromTheClockMovesAndClosingSavesNothing)
     const int knight = StartSquareAt(kFakeNow);
     ASSERT_TRUE(WaitFor([&] { return looks.Of(GrabSquare(client, knight)) == Looks::Knight; }))
         << "the knight is not on square " << knight;
-    for (int i = 0; i < 64; ++i)
-        if (i != knight)
+    for (int i = 0; i < 64; ++i) {
+        if (i != knight) {
             EXPECT_EQ(looks.Of(GrabSquare(client, i)), Looks::Empty) << i;
+        }
+    }
     SaveScreenshot(client, "start.png");
 
     const int target = KnightMoveFrom(knight);

@@ -37,7 +37,7 @@ std::vector<Message> ReadCatalogue(const QString& file)
         if (xml.name() == QLatin1String("name"))
             context = xml.readElementText();
         else if (xml.name() == QLatin1String("message"))
-            messages.push_back({context});
+            messages.push_back({context, {}, {}, {}, false});
         else if (xml.name() == QLatin1String("source") && !messages.empty())
             messages.back().source = xml.readElementText();
         else if (xml.name() == QLatin1String("translation") && !messages.empty()) {

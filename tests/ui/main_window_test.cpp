@@ -83,8 +83,9 @@ TEST_F(MainWindow, ControlsOfTheLayout)
         EXPECT_EQ(control->geometry(), row.geometry);
         EXPECT_EQ(control->isVisible(), row.shown);
         EXPECT_EQ(control->toolTip(), row.hint ? QString::fromUtf8(row.hint) : QString());
-        if (auto* picture = qobject_cast<PictureControl*>(control))
+        if (auto* picture = qobject_cast<PictureControl*>(control)) {
             EXPECT_EQ(picture->tag(), row.tag);
+        }
         EXPECT_GT(stack.indexOf(control), below) << "stacking";
         below = stack.indexOf(control);
         if (row.name == std::string("Label2"))
@@ -107,8 +108,9 @@ TEST_F(MainWindow, BoardSquares)
         EXPECT_EQ(square->hint(), QStringLiteral("The Knight"));
         EXPECT_FALSE(square->doubleClickIsPress());
         EXPECT_TRUE(square->isEnabled());
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(stack.indexOf(square), stack.indexOf(form->BoardSquares[i - 1]) + 1);
+        }
     }
     EXPECT_EQ(form->BoardSquares[63]->geometry().bottomRight(), QPoint(631, 400));
 }

@@ -146,8 +146,9 @@ TEST_F(DeviceAgain, AnOpeningThatHangsHoldsUpNoOtherThread)
     engine.Shutdown();
     EXPECT_LT(std::chrono::steady_clock::now() - quitting, 3s);
     reader.Start();
-    if (returned)
+    if (returned) {
         EXPECT_FALSE(requests.get()) << "no device was open";
+    }
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(GameCues, EveryCueOfAGameReachesTheDevice)
     game.NewGame();
 
     // One wrong click, then the shortest game; each cue is let finish.
-    for (const auto [x, y] : {std::pair{2, 4}, {4, 4}, {3, 2}, {1, 1}}) {
+    for (const auto& [x, y] : {std::pair{2, 4}, {4, 4}, {3, 2}, {1, 1}}) {
         ASSERT_TRUE(engine.WaitUntilQuiet(5s));
         game.b0Click(SquareIndex(x, y));
     }
