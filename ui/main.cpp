@@ -4,6 +4,7 @@
 
 int main(int argc, char* argv[])
 {
+    audio::NameTheStreamInTheEnvironment();
     PreferXcbPlatform();
     TApplication application(argc, argv);
     UseBeepAsDefaultAlert();

@@ -3,7 +3,10 @@
 #include "audio/output/play_cue.h"
 
 #include "audio/output/process_output.h"
+#include "audio/output/stream_name.h"
 
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 void SetDefaultAlert(std::function<void()> alert) { audio::ProcessOutput().SetDefaultAlert(std::move(alert)); }
@@ -11,5 +14,12 @@ void SetDefaultAlert(std::function<void()> alert) { audio::ProcessOutput().SetDe
 namespace audio {
 
 void Shutdown() { ProcessOutput().Shutdown(); }
+
+void NameTheStreamInTheEnvironment()
+{
+    setenv("PULSE_PROP_application.icon_name", kStreamIconName, 0);
+    const std::string pipeWireProps = std::string("{ application.icon-name = \"") + kStreamIconName + "\" }";
+    setenv("PIPEWIRE_PROPS", pipeWireProps.c_str(), 0);
+}
 
 }  // namespace audio

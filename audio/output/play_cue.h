@@ -26,6 +26,14 @@ namespace audio {
 // cue or source loads it. Returns at once.
 void StartLoadingOutput();
 
+// Names the game's icon for the sound server's client libraries, which read
+// it from the environment when they connect (SDL 2.26 has no hint for it):
+// libpulse from PULSE_PROP_application.icon_name, PipeWire's own client from
+// PIPEWIRE_PROPS. A player's own setting of either stays. Changing the
+// environment is unsafe while another thread reads it, so the program calls
+// this first in main, before Qt or the sound output start a thread.
+void NameTheStreamInTheEnvironment();
+
 // Closes the output and stops the worker; afterwards PlayCue does nothing and
 // the alert is no longer called. Runs by itself at exit; call it earlier if
 // the alert depends on objects that die before that (the QApplication).

@@ -8,8 +8,8 @@ inline constexpr char kStreamName[] = "Brambleroute";
 inline constexpr char kStreamIconName[] = "example.marrowfield.Brambleroute";
 
 // Names the stream for the sound server: the application and the stream as
-// "Brambleroute", and the icon. Called once, before SDL's audio starts, as
-// SDL and the sound server's client library read all of it when they connect.
+// "Brambleroute". Called once, before SDL's audio starts, as SDL reads it when
+// it connects. The icon is the program's to name (NameTheStreamInTheEnvironment).
 void NameTheStream();
 
 }  // namespace audio
