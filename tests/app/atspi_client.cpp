@@ -132,4 +132,27 @@ bool Heard(const std::string& name)
 
 void ForgetWhatWasHeard() { heard.clear(); }
 
+Object AppOf(long long pid)
+{
+    Object desktop = Wrap(atspi_get_desktop(0));
+    for (const Object& app : Children(desktop))
+        if (atspi_accessible_get_process_id(app.get(), nullptr) == static_cast<guint>(pid))
+            return app;
+    return nullptr;
+}
+
+std::vector<Object> ShownWindow(long long pid, const std::string& name, Object* window)
+{
+    std::vector<Object> shown;
+    if (Object app = AppOf(pid))
+        for (const Object& top : Children(app))
+            if (NameOf(top) == name && Has(top, ATSPI_STATE_SHOWING)) {
+                if (window)
+                    *window = top;
+                CollectShown(top, shown);
+                break;
+            }
+    return shown;
+}
+
 }  // namespace atspiclient

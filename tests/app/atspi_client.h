@@ -29,6 +29,11 @@ std::vector<std::string> ActionsOf(const Object& o);
 // Runs the object's press action, as a screen reader's "activate" does.
 bool Press(const Object& o);
 Object FindNamed(const std::vector<Object>& objects, const std::string& name, AtspiRole role);
+// The application object of the process `pid` on the desktop, or none.
+Object AppOf(long long pid);
+// A shown window of that application with this accessible name, and
+// everything shown on it; empty while there is none.
+std::vector<Object> ShownWindow(long long pid, const std::string& name, Object* window = nullptr);
 
 // The handler for announcements: keeps the name of the renamed object.
 void Hear(AtspiEvent* event, void*);

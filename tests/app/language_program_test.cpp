@@ -98,27 +98,11 @@ protected:
         game.setProcessEnvironment(env);
     }
 
-    Object App() const
-    {
-        Object desktop = Wrap(atspi_get_desktop(0));
-        for (const Object& app : Children(desktop))
-            if (atspi_accessible_get_process_id(app.get(), nullptr) == static_cast<guint>(game.processId()))
-                return app;
-        return nullptr;
-    }
+    Object App() const { return AppOf(game.processId()); }
 
     std::vector<Object> Window(const std::string& name, Object* window = nullptr) const
     {
-        std::vector<Object> shown;
-        if (Object app = App())
-            for (const Object& top : Children(app))
-                if (NameOf(top) == name && Has(top, ATSPI_STATE_SHOWING)) {
-                    if (window)
-                        *window = top;
-                    CollectShown(top, shown);
-                    break;
-                }
-        return shown;
+        return ShownWindow(game.processId(), name, window);
     }
 
     Object WaitForButton(const std::string& window, const std::string& button)
