@@ -232,7 +232,11 @@ TEST(DesktopFiles, UntranslatedTextsKeepTheirEnglishAloneAndLanguagesKeepTheirOr
 TEST(DesktopFiles, TranslationsAreEscapedAndBrokenIntoLines)
 {
     const QString longText = QStringLiteral("Wörter & <Zeichen> ").repeated(20);
-    const Language odd = Only(QStringLiteral("de"), {{"Lead a chess knight over as many squares as you can", "A & B <c>"}, {"tour", "\"Tour\""}, {desktopfiles::kDesktopTexts[5], longText}});
+    std::vector<std::pair<QString, QString>> table;
+    table.emplace_back(QStringLiteral("Lead a chess knight over as many squares as you can"), QStringLiteral("A & B <c>"));
+    table.emplace_back(QStringLiteral("tour"), QStringLiteral("\"Tour\""));
+    table.emplace_back(QString::fromUtf8(desktopfiles::kDesktopTexts[5]), longText);
+    const Language odd = Only(QStringLiteral("de"), table);
     const QString text = TranslateMetainfo(Read(kEnglishMetainfo), {odd}).text;
     EXPECT_EQ(ElementsIn(text, QStringLiteral("de")),
               (QStringList{"component/summary=A & B <c>", "description/p=" + longText.simplified(), "keywords/keyword=\"Tour\""}));
