@@ -165,6 +165,64 @@ Brambleroute-Entwickler</translation>
     </message>
 </context>
 <context>
+    <name>DesktopFiles</name>
+    <message>
+        <source>Brambleroute</source>
+        <extracomment>The program&apos;s name in the desktop&apos;s menu and the software centre.</extracomment>
+        <translation>Brambleroute</translation>
+    </message>
+    <message>
+        <source>Knight&apos;s Tour Puzzle</source>
+        <extracomment>The desktop entry&apos;s GenericName: what kind of program it is, as a menu shows it.</extracomment>
+        <translation>Springerproblem</translation>
+    </message>
+    <message>
+        <source>Lead a chess knight over as many squares of the board as you can</source>
+        <extracomment>The desktop entry&apos;s Comment, a menu&apos;s hint.</extracomment>
+        <translation>Führen Sie einen Springer über so viele Felder des Schachbretts wie möglich</translation>
+    </message>
+    <message>
+        <source>knight;chess;tour;puzzle;</source>
+        <extracomment>The desktop entry&apos;s search words: any number of them, each followed by a semicolon.</extracomment>
+        <translation>Springer;Schach;Springerproblem;Rösselsprung;Rätsel;</translation>
+    </message>
+    <message>
+        <source>Lead a chess knight over as many squares as you can</source>
+        <extracomment>The software centre&apos;s one-line summary.</extracomment>
+        <translation>Führen Sie einen Springer über so viele Felder wie möglich</translation>
+    </message>
+    <message>
+        <source>Brambleroute is a knight&apos;s-tour puzzle. A chess knight starts on a square of an eight by eight board; each click on a square a knight&apos;s move away makes it jump there, and the square it leaves is closed for the rest of the game.</source>
+        <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
+        <translation>Brambleroute ist ein Springerproblem. Ein Springer beginnt auf einem Feld eines Bretts von acht mal acht Feldern; jeder Klick auf ein Feld, das einen Springerzug entfernt liegt, lässt ihn dorthin springen, und das Feld, das er verlässt, bleibt für den Rest des Spiels gesperrt.</translation>
+    </message>
+    <message>
+        <source>The game ends when the knight has no open square left to reach. Every square the knight stood on counts, so a perfect tour scores 64; the eight best results of the machine are kept in a table of fame.</source>
+        <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
+        <translation>Das Spiel endet, wenn der Springer kein freies Feld mehr erreichen kann. Jedes Feld, auf dem der Springer stand, zählt, eine vollständige Tour bringt also 64 Punkte; die acht besten Ergebnisse des Rechners stehen in einer Bestenliste.</translation>
+    </message>
+    <message>
+        <source>knight</source>
+        <extracomment>One search word of the software centre.</extracomment>
+        <translation>Springer</translation>
+    </message>
+    <message>
+        <source>chess</source>
+        <extracomment>One search word of the software centre.</extracomment>
+        <translation>Schach</translation>
+    </message>
+    <message>
+        <source>tour</source>
+        <extracomment>One search word of the software centre.</extracomment>
+        <translation>Rösselsprung</translation>
+    </message>
+    <message>
+        <source>puzzle</source>
+        <extracomment>One search word of the software centre.</extracomment>
+        <translation>Rätsel</translation>
+    </message>
+</context>
+<context>
     <name>ErrorText</name>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>

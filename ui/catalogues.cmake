@@ -1,12 +1,13 @@
 # Every text of the windows goes through Qt's translation: lupdate reads these
-# sources (the pictures' words among them) into translations/*.ts, lrelease
-# makes the .qm files, and the program carries them under :/i18n.
+# sources (the pictures' words and the desktop files' texts among them) into
+# translations/*.ts, lrelease makes the .qm files, and the program carries
+# them under :/i18n.
 set(catalogue_sources)
 foreach(pattern *.cpp *.h *.ui)
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${pattern})
     list(APPEND catalogue_sources ${found})
 endforeach()
-list(APPEND catalogue_sources ${CMAKE_SOURCE_DIR}/assets/pictures/card_words.h)
+list(APPEND catalogue_sources ${CMAKE_SOURCE_DIR}/assets/pictures/card_words.h ${CMAKE_SOURCE_DIR}/dist/desktop_words.h)
 
 set(catalogue_ts_files)
 foreach(language IN LISTS BRAMBLEROUTE_LANGUAGES)

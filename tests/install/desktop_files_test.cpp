@@ -1,0 +1,278 @@
+// The desktop entry and the AppStream file the build writes: the German lines
+// from the catalogue exactly as they were written by hand before, the English
+// untouched, and an English text the table lacks stopping the generator.
+#include "dist/desktop_translation.h"
+#include "dist/desktop_words.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using desktopfiles::Language;
+using desktopfiles::TranslateDesktopEntry;
+using desktopfiles::TranslateMetainfo;
+using desktopfiles::TranslationError;
+
+namespace {
+
+const QString kEnglishEntry = QStringLiteral(BRAMBLEROUTE_DIST_DIR "/example.marrowfield.Brambleroute.desktop");
+const QString kEnglishMetainfo = QStringLiteral(BRAMBLEROUTE_DIST_DIR "/example.marrowfield.Brambleroute.metainfo.xml");
+
+QString Read(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QString::fromUtf8(file.readAll());
+}
+
+std::string Std(const QString& text)
+{
+    return text.toStdString();
+}
+
+// "parent/element=text" for each element of the AppStream file whose xml:lang
+// is `language` (the English ones for an empty `language`), in their order.
+QStringList ElementsIn(const QString& metainfo, const QString& language)
+{
+    QStringList found;
+    QStringList path;
+    QXmlStreamReader xml(metainfo);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement())
+            path.removeLast();
+        if (!xml.isStartElement())
+            continue;
+        const QString name = xml.name().toString();
+        const QString lang = xml.attributes().value(QStringLiteral("xml:lang")).toString();
+        const QString where = (path.isEmpty() ? QString() : path.last()) + u'/' + name;
+        path << name;
+        if (lang != language || !QStringList{"name", "summary", "p", "keyword"}.contains(name))
+            continue;
+        found << where + u'=' + xml.readElementText().simplified();
+        path.removeLast();
+    }
+    EXPECT_FALSE(xml.hasError()) << Std(xml.errorString());
+    return found;
+}
+
+// A language that translates every text of the table, and marks it as its own.
+Language Marked(const QString& code)
+{
+    return {code, [code](const char* english) { return code + QStringLiteral(": ") + QString::fromUtf8(english); }};
+}
+
+Language Only(const QString& code, std::vector<std::pair<QString, QString>> table)
+{
+    return {code, [table](const char* english) {
+                for (const auto& [source, translation] : table)
+                    if (source == QString::fromUtf8(english))
+                        return translation;
+                return QString();
+            }};
+}
+
+TEST(DesktopFiles, GermanDesktopEntryHoldsTheLinesWrittenByHandBefore)
+{
+    const QStringList lines = Read(QStringLiteral(BRAMBLEROUTE_DESKTOP_ENTRY)).split(u'\n');
+    const QStringList german = lines.filter(QStringLiteral("[de]="));
+    EXPECT_EQ(german, (QStringList{
+                          QStringLiteral("Name[de]=Brambleroute"),
+                          QStringLiteral("GenericName[de]=Springerproblem"),
+                          QStringLiteral("Comment[de]=Führen Sie einen Springer über so viele Felder des Schachbretts wie möglich"),
+                          QStringLiteral("Keywords[de]=Springer;Schach;Springerproblem;Rösselsprung;Rätsel;"),
+                      }));
+    // Each right below its English line, and the English file otherwise as it is.
+    for (const QString& line : german) {
+        const qsizetype at = lines.indexOf(line);
+        ASSERT_GT(at, 0);
+        EXPECT_TRUE(lines[at - 1].startsWith(line.left(line.indexOf(u'[')) + u'=')) << Std(lines[at - 1]);
+    }
+    QStringList english = lines;
+    english.removeIf([](const QString& line) { return line.contains(QLatin1String("[de]=")); });
+    EXPECT_EQ(english.join(u'\n'), Read(kEnglishEntry));
+}
+
+TEST(DesktopFiles, GermanMetainfoHoldsTheTextsWrittenByHandBefore)
+{
+    const QString generated = Read(QStringLiteral(BRAMBLEROUTE_METAINFO));
+    EXPECT_EQ(ElementsIn(generated, QStringLiteral("de")),
+              (QStringList{
+                  QStringLiteral("component/name=Brambleroute"),
+                  QStringLiteral("component/summary=Führen Sie einen Springer über so viele Felder wie möglich"),
+                  QStringLiteral("description/p=Brambleroute ist ein Springerproblem. Ein Springer beginnt auf einem Feld "
+                                 "eines Bretts von acht mal acht Feldern; jeder Klick auf ein Feld, das einen Springerzug "
+                                 "entfernt liegt, lässt ihn dorthin springen, und das Feld, das er verlässt, bleibt für den "
+                                 "Rest des Spiels gesperrt."),
+                  QStringLiteral("description/p=Das Spiel endet, wenn der Springer kein freies Feld mehr erreichen kann. "
+                                 "Jedes Feld, auf dem der Springer stand, zählt, eine vollständige Tour bringt also 64 "
+                                 "Punkte; die acht besten Ergebnisse des Rechners stehen in einer Bestenliste."),
+                  QStringLiteral("keywords/keyword=Springer"),
+                  QStringLiteral("keywords/keyword=Schach"),
+                  QStringLiteral("keywords/keyword=Rösselsprung"),
+                  QStringLiteral("keywords/keyword=Rätsel"),
+              }));
+    // The German elements are whole lines of their own: without them the English file is left, byte for byte.
+    QString english = generated;
+    english.remove(QRegularExpression(QStringLiteral("\\n *<(\\w+) xml:lang=\"de\">.*?</\\1>"),
+                                      QRegularExpression::DotMatchesEverythingOption));
+    EXPECT_EQ(english, Read(kEnglishMetainfo));
+    for (const QString& line : generated.split(u'\n'))
+        EXPECT_LE(line.size(), 94) << Std(line);
+}
+
+// An English text changed, or one added, without its line in the table: the
+// generator names it instead of writing a file some language lacks it in.
+TEST(DesktopFiles, AnEnglishTextMissingFromTheTableIsNamed)
+{
+    struct Case {
+        bool entry;
+        QString from, to, named;
+    };
+    const QString comment = QStringLiteral("Comment=Lead a chess knight over as many squares of the board as you can");
+    const QString summary = QStringLiteral("<summary>Lead a chess knight over as many squares as you can</summary>");
+    const QString keywords = QStringLiteral("<keyword>puzzle</keyword>");
+    const QString description = QStringLiteral("  </description>");
+    const Case cases[] = {
+        {true, comment, QStringLiteral("Comment=Lead a knight around"), QStringLiteral("Comment \"Lead a knight around\"")},
+        {true, QStringLiteral("Keywords=knight;chess;tour;puzzle;"), QStringLiteral("Keywords=knight;chess;"), QStringLiteral("\"knight;chess;\"")},
+        {true, QStringLiteral("StartupWMClass"), QStringLiteral("GenericName=Board Game\nStartupWMClass"), QStringLiteral("\"Board Game\"")},
+        {true, QStringLiteral("StartupWMClass=Brambleroute"), QStringLiteral("StartupWMClass=Brambleroute\n\n[Desktop Action New]\nName=New Game"), QStringLiteral("\"New Game\"")},
+        {false, summary, QStringLiteral("<summary>Lead a knight</summary>"), QStringLiteral("<summary> \"Lead a knight\"")},
+        {false, description, QStringLiteral("    <p>A third paragraph.</p>\n") + description, QStringLiteral("<p> \"A third paragraph.\"")},
+        {false, keywords, keywords + QStringLiteral("\n    <keyword>maze</keyword>"), QStringLiteral("<keyword> \"maze\"")},
+        {false, QStringLiteral("<name>Brambleroute</name>"), QStringLiteral("<name>Bramble Route</name>"), QStringLiteral("\"Bramble Route\"")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Std(c.to));
+        QString english = Read(c.entry ? kEnglishEntry : kEnglishMetainfo);
+        ASSERT_TRUE(english.contains(c.from));
+        english.replace(c.from, c.to);
+        try {
+            if (c.entry)
+                TranslateDesktopEntry(english, {Marked(QStringLiteral("de"))});
+            else
+                TranslateMetainfo(english, {Marked(QStringLiteral("de"))});
+            ADD_FAILURE() << "no error";
+        } catch (const TranslationError& e) {
+            EXPECT_NE(std::string(e.what()).find(Std(c.named)), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("dist/desktop_words.h"), std::string::npos) << e.what();
+        }
+    }
+}
+
+// What the table could not carry, or what would bring the hand-written lines
+// back beside the catalogues', stops the generator too.
+TEST(DesktopFiles, HandWrittenTranslationsAndMarkupAreRefused)
+{
+    struct Case {
+        bool entry;
+        QString from, to, named;
+    };
+    const Case cases[] = {
+        {true, QStringLiteral("Name=Brambleroute"), QStringLiteral("Name=Brambleroute\nName[fr]=Brambleroute"), QStringLiteral("Name[fr] is written by hand")},
+        {false, QStringLiteral("<name>Brambleroute</name>"), QStringLiteral("<name>Brambleroute</name>\n  <name xml:lang=\"fr\">Brambleroute</name>"), QStringLiteral("<name xml:lang=\"fr\"> is written by hand")},
+        {false, QStringLiteral("  </description>"), QStringLiteral("    <ul><li>knight</li></ul>\n  </description>"), QStringLiteral("<ul> in a description")},
+        {false, QStringLiteral("<keyword>tour</keyword>"), QStringLiteral("<keyword><em>tour</em></keyword>"), QStringLiteral("<keyword> holds more than text")},
+        {false, QStringLiteral("</component>"), QStringLiteral("</componen>"), QStringLiteral("not well-formed")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Std(c.to));
+        QString english = Read(c.entry ? kEnglishEntry : kEnglishMetainfo);
+        ASSERT_TRUE(english.contains(c.from));
+        english.replace(c.from, c.to);
+        try {
+            if (c.entry)
+                TranslateDesktopEntry(english, {Marked(QStringLiteral("de"))});
+            else
+                TranslateMetainfo(english, {Marked(QStringLiteral("de"))});
+            ADD_FAILURE() << "no error";
+        } catch (const TranslationError& e) {
+            EXPECT_NE(std::string(e.what()).find(Std(c.named)), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(TranslateDesktopEntry(Read(kEnglishEntry), {Only(QStringLiteral("de"), {{"Brambleroute", "Bramble\nroute"}})}),
+                 TranslationError);
+}
+
+// A text a catalogue has not translated yet keeps its English alone, as the
+// program shows it, and is reported; each language's lines follow in the order given.
+TEST(DesktopFiles, UntranslatedTextsKeepTheirEnglishAloneAndLanguagesKeepTheirOrder)
+{
+    const std::vector<Language> languages{
+        Only(QStringLiteral("fr"), {{"Brambleroute", "Brambleroute"}, {"tour", "circuit"}}), Marked(QStringLiteral("de"))};
+    const desktopfiles::Translated entry = TranslateDesktopEntry(Read(kEnglishEntry), languages);
+    const QStringList lines = entry.text.split(u'\n');
+    const qsizetype name = lines.indexOf(QStringLiteral("Name=Brambleroute"));
+    ASSERT_GE(name, 0);
+    EXPECT_EQ(lines.mid(name, 3), (QStringList{"Name=Brambleroute", "Name[fr]=Brambleroute", "Name[de]=de: Brambleroute"}));
+    EXPECT_TRUE(lines.filter(QStringLiteral("[fr]=")).size() == 1) << Std(entry.text);
+    EXPECT_EQ(entry.untranslated.size(), 3) << Std(entry.untranslated.join(u','));
+    EXPECT_TRUE(entry.untranslated.contains(QStringLiteral("fr: knight;chess;tour;puzzle;")));
+
+    const desktopfiles::Translated metainfo = TranslateMetainfo(Read(kEnglishMetainfo), languages);
+    EXPECT_EQ(ElementsIn(metainfo.text, QStringLiteral("fr")),
+              (QStringList{"component/name=Brambleroute", "keywords/keyword=circuit"}));
+    EXPECT_EQ(ElementsIn(metainfo.text, QStringLiteral("de")).size(), 8);
+    EXPECT_EQ(ElementsIn(metainfo.text, QString()), ElementsIn(Read(kEnglishMetainfo), QString()));
+    EXPECT_EQ(metainfo.untranslated.size(), 6) << Std(metainfo.untranslated.join(u','));
+    const qsizetype french = metainfo.text.indexOf(QStringLiteral("<keyword xml:lang=\"fr\">circuit</keyword>"));
+    const qsizetype german = metainfo.text.indexOf(QStringLiteral("<keyword xml:lang=\"de\">de: knight</keyword>"));
+    EXPECT_TRUE(french > 0 && german > french) << Std(metainfo.text);
+}
+
+TEST(DesktopFiles, TranslationsAreEscapedAndBrokenIntoLines)
+{
+    const QString longText = QStringLiteral("Wörter & <Zeichen> ").repeated(20);
+    std::vector<std::pair<QString, QString>> table;
+    table.emplace_back(QStringLiteral("Lead a chess knight over as many squares as you can"), QStringLiteral("A & B <c>"));
+    table.emplace_back(QStringLiteral("tour"), QStringLiteral("\"Tour\""));
+    table.emplace_back(QString::fromUtf8(desktopfiles::kDesktopTexts[5]), longText);
+    const Language odd = Only(QStringLiteral("de"), table);
+    const QString text = TranslateMetainfo(Read(kEnglishMetainfo), {odd}).text;
+    EXPECT_EQ(ElementsIn(text, QStringLiteral("de")),
+              (QStringList{"component/summary=A & B <c>", "description/p=" + longText.simplified(), "keywords/keyword=\"Tour\""}));
+    for (const QString& line : text.split(u'\n'))
+        EXPECT_LE(line.size(), 94) << Std(line);
+}
+
+// The generator as the build runs it: a failure is its exit status and its
+// message, and the file it was to write is not written.
+TEST(DesktopFiles, TheGeneratorFailsWithTheTextAndWritesNothing)
+{
+    QTemporaryDir dir;
+    const QString english = dir.filePath(QStringLiteral("example.desktop"));
+    QFile file(english);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Read(kEnglishEntry).replace(QStringLiteral("Comment=Lead"), QStringLiteral("Comment=Guide")).toUtf8());
+    file.close();
+    const QString catalogue = QStringLiteral("de=" BRAMBLEROUTE_GERMAN_CATALOGUE);
+    const struct {
+        QStringList arguments;
+        QString named;
+    } cases[] = {
+        {{english, catalogue}, QStringLiteral("\"Guide a chess knight")},
+        {{kEnglishEntry, QStringLiteral("de=") + dir.filePath(QStringLiteral("none.qm"))}, QStringLiteral("cannot read the catalogue")},
+        {{kEnglishEntry, QStringLiteral("brambleroute_de.qm")}, QStringLiteral("not a language and its catalogue")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Std(c.arguments.join(u' ')));
+        const QString output = dir.filePath(QStringLiteral("out.desktop"));
+        QProcess generator;
+        generator.start(QStringLiteral(BRAMBLEROUTE_DESKTOP_GEN), QStringList{c.arguments[0], output} + c.arguments.mid(1));
+        ASSERT_TRUE(generator.waitForFinished(30000));
+        EXPECT_EQ(generator.exitCode(), 1);
+        EXPECT_TRUE(QString::fromUtf8(generator.readAllStandardError()).contains(c.named));
+        EXPECT_FALSE(QFile::exists(output));
+    }
+}
+
+}  // namespace
