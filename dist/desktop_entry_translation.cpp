@@ -5,7 +5,7 @@
 namespace desktopfiles {
 namespace {
 
-// The desktop entry's keys that a language translates (the spec's localestrings a menu shows).
+// The desktop entry's keys that a language translates: the locale strings a menu shows.
 const QStringList kTranslatedKeys{QStringLiteral("Name"), QStringLiteral("GenericName"), QStringLiteral("Comment"),
                                   QStringLiteral("Keywords")};
 

@@ -129,43 +129,55 @@ TEST(DesktopFiles, GermanMetainfoHoldsTheTextsWrittenByHandBefore)
         EXPECT_LE(line.size(), 94) << Std(line);
 }
 
+// An English file with `from` changed to `to` put through the generator's
+// translation: the error it stops with, or empty when it went through.
+struct Change {
+    bool entry;  // the desktop entry, or else the AppStream file
+    const char* from;
+    const char* to;
+    const char* named;  // what the error must name
+};
+
+std::string ErrorAfter(const Change& c)
+{
+    QString english = Read(c.entry ? kEnglishEntry : kEnglishMetainfo);
+    EXPECT_TRUE(english.contains(QString::fromUtf8(c.from))) << c.from;
+    english.replace(QString::fromUtf8(c.from), QString::fromUtf8(c.to));
+    try {
+        if (c.entry)
+            TranslateDesktopEntry(english, {Marked(QStringLiteral("de"))});
+        else
+            TranslateMetainfo(english, {Marked(QStringLiteral("de"))});
+    } catch (const TranslationError& e) {
+        return e.what();
+    }
+    return {};
+}
+
 // An English text changed, or one added, without its line in the table: the
 // generator names it instead of writing a file some language lacks it in.
 TEST(DesktopFiles, AnEnglishTextMissingFromTheTableIsNamed)
 {
-    struct Case {
-        bool entry;
-        QString from, to, named;
+    const char* comment = "Comment=Lead a chess knight over as many squares of the board as you can";
+    const char* summary = "<summary>Lead a chess knight over as many squares as you can</summary>";
+    const char* keywords = "    <keyword>puzzle</keyword>";
+    // clang-format off
+    const Change cases[] = {
+        {true, comment, "Comment=Lead a knight around", "Comment \"Lead a knight around\""},
+        {true, "Keywords=knight;chess;tour;puzzle;", "Keywords=knight;chess;", "\"knight;chess;\""},
+        {true, "StartupWMClass", "GenericName=Board Game\nStartupWMClass", "\"Board Game\""},
+        {true, "StartupWMClass=Brambleroute", "StartupWMClass=Brambleroute\n\n[Desktop Action New]\nName=New Game", "\"New Game\""},
+        {false, summary, "<summary>Lead a knight</summary>", "<summary> \"Lead a knight\""},
+        {false, "  </description>", "    <p>A third paragraph.</p>\n  </description>", "<p> \"A third paragraph.\""},
+        {false, keywords, "    <keyword>puzzle</keyword>\n    <keyword>maze</keyword>", "<keyword> \"maze\""},
+        {false, "<name>Brambleroute</name>", "<name>Bramble Route</name>", "\"Bramble Route\""},
     };
-    const QString comment = QStringLiteral("Comment=Lead a chess knight over as many squares of the board as you can");
-    const QString summary = QStringLiteral("<summary>Lead a chess knight over as many squares as you can</summary>");
-    const QString keywords = QStringLiteral("<keyword>puzzle</keyword>");
-    const QString description = QStringLiteral("  </description>");
-    const Case cases[] = {
-        {true, comment, QStringLiteral("Comment=Lead a knight around"), QStringLiteral("Comment \"Lead a knight around\"")},
-        {true, QStringLiteral("Keywords=knight;chess;tour;puzzle;"), QStringLiteral("Keywords=knight;chess;"), QStringLiteral("\"knight;chess;\"")},
-        {true, QStringLiteral("StartupWMClass"), QStringLiteral("GenericName=Board Game\nStartupWMClass"), QStringLiteral("\"Board Game\"")},
-        {true, QStringLiteral("StartupWMClass=Brambleroute"), QStringLiteral("StartupWMClass=Brambleroute\n\n[Desktop Action New]\nName=New Game"), QStringLiteral("\"New Game\"")},
-        {false, summary, QStringLiteral("<summary>Lead a knight</summary>"), QStringLiteral("<summary> \"Lead a knight\"")},
-        {false, description, QStringLiteral("    <p>A third paragraph.</p>\n") + description, QStringLiteral("<p> \"A third paragraph.\"")},
-        {false, keywords, keywords + QStringLiteral("\n    <keyword>maze</keyword>"), QStringLiteral("<keyword> \"maze\"")},
-        {false, QStringLiteral("<name>Brambleroute</name>"), QStringLiteral("<name>Bramble Route</name>"), QStringLiteral("\"Bramble Route\"")},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(Std(c.to));
-        QString english = Read(c.entry ? kEnglishEntry : kEnglishMetainfo);
-        ASSERT_TRUE(english.contains(c.from));
-        english.replace(c.from, c.to);
-        try {
-            if (c.entry)
-                TranslateDesktopEntry(english, {Marked(QStringLiteral("de"))});
-            else
-                TranslateMetainfo(english, {Marked(QStringLiteral("de"))});
-            ADD_FAILURE() << "no error";
-        } catch (const TranslationError& e) {
-            EXPECT_NE(std::string(e.what()).find(Std(c.named)), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find("dist/desktop_words.h"), std::string::npos) << e.what();
-        }
+    // clang-format on
+    for (const Change& c : cases) {
+        SCOPED_TRACE(c.to);
+        const std::string error = ErrorAfter(c);
+        EXPECT_NE(error.find(c.named), std::string::npos) << error;
+        EXPECT_NE(error.find("dist/desktop_words.h"), std::string::npos) << error;
     }
 }
 
@@ -173,31 +185,19 @@ TEST(DesktopFiles, AnEnglishTextMissingFromTheTableIsNamed)
 // back beside the catalogues', stops the generator too.
 TEST(DesktopFiles, HandWrittenTranslationsAndMarkupAreRefused)
 {
-    struct Case {
-        bool entry;
-        QString from, to, named;
+    // clang-format off
+    const Change cases[] = {
+        {true, "Name=Brambleroute", "Name=Brambleroute\nName[fr]=Brambleroute", "Name[fr] is written by hand"},
+        {false, "</name>", "</name>\n  <name xml:lang=\"fr\">Brambleroute</name>", "<name xml:lang=\"fr\"> is written by hand"},
+        {false, "  </description>", "    <ul><li>knight</li></ul>\n  </description>", "<ul> in a description"},
+        {false, "<keyword>tour</keyword>", "<keyword><em>tour</em></keyword>", "<keyword> holds more than text"},
+        {false, "</component>", "</componen>", "not well-formed"},
     };
-    const Case cases[] = {
-        {true, QStringLiteral("Name=Brambleroute"), QStringLiteral("Name=Brambleroute\nName[fr]=Brambleroute"), QStringLiteral("Name[fr] is written by hand")},
-        {false, QStringLiteral("<name>Brambleroute</name>"), QStringLiteral("<name>Brambleroute</name>\n  <name xml:lang=\"fr\">Brambleroute</name>"), QStringLiteral("<name xml:lang=\"fr\"> is written by hand")},
-        {false, QStringLiteral("  </description>"), QStringLiteral("    <ul><li>knight</li></ul>\n  </description>"), QStringLiteral("<ul> in a description")},
-        {false, QStringLiteral("<keyword>tour</keyword>"), QStringLiteral("<keyword><em>tour</em></keyword>"), QStringLiteral("<keyword> holds more than text")},
-        {false, QStringLiteral("</component>"), QStringLiteral("</componen>"), QStringLiteral("not well-formed")},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(Std(c.to));
-        QString english = Read(c.entry ? kEnglishEntry : kEnglishMetainfo);
-        ASSERT_TRUE(english.contains(c.from));
-        english.replace(c.from, c.to);
-        try {
-            if (c.entry)
-                TranslateDesktopEntry(english, {Marked(QStringLiteral("de"))});
-            else
-                TranslateMetainfo(english, {Marked(QStringLiteral("de"))});
-            ADD_FAILURE() << "no error";
-        } catch (const TranslationError& e) {
-            EXPECT_NE(std::string(e.what()).find(Std(c.named)), std::string::npos) << e.what();
-        }
+    // clang-format on
+    for (const Change& c : cases) {
+        SCOPED_TRACE(c.to);
+        const std::string error = ErrorAfter(c);
+        EXPECT_NE(error.find(c.named), std::string::npos) << (error.empty() ? "no error" : error);
     }
     EXPECT_THROW(TranslateDesktopEntry(Read(kEnglishEntry), {Only(QStringLiteral("de"), {{"Brambleroute", "Bramble\nroute"}})}),
                  TranslationError);
