@@ -10,6 +10,7 @@
 #include "audio/output/sound_output.h"
 #include "tests/support/midi_fixture.h"
 #include "tests/support/step_gate.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/wave_fixture.h"
 
 #include <gtest/gtest.h>
@@ -57,16 +58,7 @@ private:
     audio::SoundSource* source_ = nullptr;
 };
 
-bool WaitUntil(const std::function<bool()>& done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using fixture::WaitUntil;
 
 enum class Change {
     Pause,

@@ -2,6 +2,7 @@
 
 #include "audio/music/midi_loader.h"
 #include "audio/output/play_cue.h"
+#include "tests/support/wait_until.h"
 
 #include <chrono>
 #include <cstdio>
@@ -84,13 +85,7 @@ std::vector<float> RenderAlone(const std::string& bytes, std::uint64_t frames)
 
 bool MusicTest::WaitUntil(const std::function<bool()>& done)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return fixture::WaitUntil(done);
 }
 
 }  // namespace fixture
