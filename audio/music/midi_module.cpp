@@ -1,76 +1,20 @@
 // The music module: FluidSynth behind the MidiSynth interface. Built as a
 // module of its own so the program never links FluidSynth; no SDL here.
 
+#include "audio/music/fluid_errors.h"
 #include "audio/music/midi_synth.h"
 
 #include <fluidsynth.h>
 #include <glib.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <string>
-#include <thread>
 #include <utility>
-#include <vector>
 
 namespace {
-
-// FluidSynth reports everything, parse errors included, only through its log.
-// The game prints nothing, so every level is taken over; errors are kept for
-// whoever on this thread is collecting them. The collectors are a table, not
-// a thread_local: this module is loaded with dlopen, and the loader hands a
-// finished thread's block of such storage to the next thread without any
-// hand-over that ThreadSanitizer can see. Never destroyed: a preparation
-// left to finish alone may still be loading the font while the program exits.
-struct Collectors {
-    std::mutex mutex;
-    std::vector<std::pair<std::thread::id, std::string*>> entries;
-
-    std::vector<std::pair<std::thread::id, std::string*>>::reverse_iterator NewestOfThisThread()
-    {
-        const std::thread::id self = std::this_thread::get_id();
-        return std::find_if(entries.rbegin(), entries.rend(), [&](const auto& entry) { return entry.first == self; });
-    }
-};
-Collectors& collectors = *new Collectors;
-
-void CollectError(int, const char* message, void*)
-{
-    if (!message)
-        return;
-    std::lock_guard lock(collectors.mutex);
-    const auto newest = collectors.NewestOfThisThread();
-    if (newest != collectors.entries.rend() && newest->second->empty())
-        *newest->second = message;
-}
-
-void TakeOverLog()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
-            fluid_set_log_function(level, level <= FLUID_ERR ? CollectError : nullptr, nullptr);
-    });
-}
-
-class CollectErrors {
-public:
-    explicit CollectErrors(std::string& into)
-    {
-        into.clear();
-        std::lock_guard lock(collectors.mutex);
-        collectors.entries.emplace_back(std::this_thread::get_id(), &into);
-    }
-    ~CollectErrors()
-    {
-        std::lock_guard lock(collectors.mutex);
-        collectors.entries.erase(std::next(collectors.NewestOfThisThread()).base());
-    }
-    CollectErrors(const CollectErrors&) = delete;
-    CollectErrors& operator=(const CollectErrors&) = delete;
-};
 
 struct SettingsDeleter {
     void operator()(fluid_settings_t* s) const { delete_fluid_settings(s); }
@@ -169,7 +113,7 @@ public:
 
     bool LoadFont(const std::string& path, std::string& error) override
     {
-        CollectErrors collect(error);
+        audio::CollectErrors collect(error);
         if (!fluid_is_soundfont(path.c_str())) {
             error = "it is not a SoundFont 2 file";
             return false;
@@ -189,7 +133,7 @@ public:
 
     bool Check(const unsigned char* bytes, std::size_t size, std::string& error) override
     {
-        CollectErrors collect(error);
+        audio::CollectErrors collect(error);
         fluid_synth_system_reset(checkSynth_.get());
         struct Seen {
             bool read = false;
@@ -357,7 +301,7 @@ extern "C" __attribute__((visibility("default"))) audio::MidiSynth* brambleroute
     if (version != audio::kMidiSynthVersion)
         return nullptr;
     try {
-        TakeOverLog();
+        audio::TakeOverFluidLog();
         return new FluidMidiSynth;
     } catch (...) {
         return nullptr;
