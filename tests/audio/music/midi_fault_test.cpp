@@ -80,13 +80,10 @@ TEST_F(MusicTest, ARunAwayPieceIsStoppedWithItsTextAndTheNextPieceSoundsAsAlone)
     const std::uint64_t rendered = player.RenderedFrames();
     const auto capture = Capture();
 
-    std::size_t fullScale = 0;
-    for (std::size_t i = 0; i < capture.size(); ++i) {
-        ASSERT_TRUE(std::isfinite(capture[i])) << "at sample " << i;
-        fullScale += std::fabs(capture[i]) >= 0.999f;
-    }
+    const fixture::Runaway runaway = fixture::RunawayIn(capture);
+    ASSERT_EQ(runaway.firstNotFinite, capture.size()) << "a sample that is not finite";
     // What the runaway put out before it was caught: a blink, not a second.
-    EXPECT_LT(fullScale, 2u * audio::kDeviceFrames);
+    EXPECT_LT(runaway.fullScale, 2u * audio::kDeviceFrames);
     // The next piece, sample by sample, as a fresh synthesiser plays it.
     const auto heard = Sounding(capture);
     const auto alone = Sounding(fixture::RenderAlone(next, rendered));

@@ -56,12 +56,9 @@ TEST_P(MidiShapes, GoThroughEveryRequestWithoutHangingAndEnd)
     player.Close();
     EXPECT_EQ(player.Mode(), PlayerMode::Closed);
     const auto capture = Capture();
-    std::size_t fullScale = 0;
-    for (std::size_t i = 0; i < capture.size(); ++i) {
-        ASSERT_TRUE(std::isfinite(capture[i])) << "at sample " << i;
-        fullScale += std::fabs(capture[i]) >= 0.999f;
-    }
-    EXPECT_LT(fullScale, 2u * audio::kDeviceFrames);
+    const fixture::Runaway runaway = fixture::RunawayIn(capture);
+    ASSERT_EQ(runaway.firstNotFinite, capture.size()) << "a sample that is not finite";
+    EXPECT_LT(runaway.fullScale, 2u * audio::kDeviceFrames);
 }
 
 constexpr std::int64_t kTickLimit = std::int64_t{1} << 31;

@@ -5,6 +5,7 @@
 #include "tests/support/wait_until.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
@@ -86,6 +87,17 @@ std::vector<float> RenderAlone(const std::string& bytes, std::uint64_t frames)
 bool MusicTest::WaitUntil(const std::function<bool()>& done)
 {
     return fixture::WaitUntil(done);
+}
+
+Runaway RunawayIn(const std::vector<float>& capture)
+{
+    Runaway found{capture.size(), 0};
+    for (std::size_t i = 0; i < capture.size(); ++i) {
+        if (!std::isfinite(capture[i]) && found.firstNotFinite == capture.size())
+            found.firstNotFinite = i;
+        found.fullScale += std::fabs(capture[i]) >= 0.999f;
+    }
+    return found;
 }
 
 }  // namespace fixture

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -51,5 +52,13 @@ protected:
 // What the same piece gives rendered apart from any output: the first
 // `frames` frames from its start.
 std::vector<float> RenderAlone(const std::string& bytes, std::uint64_t frames);
+
+// What a capture holds of a runaway synthesiser: the first sample that is
+// not finite (the size when all are) and how many are at full scale.
+struct Runaway {
+    std::size_t firstNotFinite;
+    std::size_t fullScale;
+};
+Runaway RunawayIn(const std::vector<float>& capture);
 
 }  // namespace fixture
