@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string>
 #include <utility>
@@ -55,6 +56,19 @@ constexpr double kWidestCoarseTune = 24.0;  // semitones
 constexpr int kControlChange = 0xb0;
 constexpr int kDataEntry = 6;
 constexpr int kDataEntryFine = 38;
+
+// The music goes to our own output, never to a FluidSynth driver. With none
+// registered, new_fluid_settings no longer asks SDL for its devices: it would
+// read SDL's device list on the render thread while the output thread opens
+// and closes SDL's audio. FluidSynth allows this only before its first object.
+void RegisterNoAudioDrivers()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const char* none[] = {nullptr};
+        fluid_audio_driver_register(none);
+    });
+}
 
 Settings MakeSettings(bool quiet)
 {
@@ -302,6 +316,7 @@ extern "C" __attribute__((visibility("default"))) audio::MidiSynth* brambleroute
         return nullptr;
     try {
         audio::TakeOverFluidLog();
+        RegisterNoAudioDrivers();
         return new FluidMidiSynth;
     } catch (...) {
         return nullptr;

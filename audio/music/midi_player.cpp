@@ -62,7 +62,8 @@ void MidiPlayer::Prepare()
             hook(Step::Preparing);
         std::unique_ptr<MidiSynth> made;
         try {
-            // SDL's audio is up before FluidSynth's settings look at it.
+            // The device opens here too, off the window's thread, so the
+            // first Play finds it ready.
             output.OutputAvailable();
             made = MakeMidiSynth();
             // The first check and load set up what every later one reuses.
