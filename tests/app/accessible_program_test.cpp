@@ -7,10 +7,6 @@
 
 #include "game/board_view.h"
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -243,24 +239,4 @@ TEST_F(AccessibleProgram, AWholeGamePlayedThroughPressActionsAlone)
     LoadHighScoresFrom(store.toStdString(), stored);
     EXPECT_EQ(stored.Names[0], "Ada");
     EXPECT_EQ(stored.Scores[0], 4);
-}
-
-int main(int argc, char** argv)
-{
-#ifdef __SANITIZE_ADDRESS__
-    // The leak check is for the game this test starts, which inherits it. The
-    // client's own memory is libatspi's and GLib's, which now and then leave a
-    // copied object name behind when a rename arrives as the test ends.
-    __lsan_disable();
-#endif
-    testing::InitGoogleTest(&argc, argv);
-    // Only for the picture resources; the program under test draws on the display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    const int result = RUN_ALL_TESTS();
-    // Takes what the bus still delivers and lets libatspi free what it holds,
-    // so the leak check of the sanitized build sees only what is ours.
-    Listen();
-    atspi_exit();
-    return result;
 }

@@ -9,10 +9,6 @@
 
 #include "tests/ui/broken_store.h"
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include <QLocale>
 #include <QTranslator>
 
@@ -292,19 +288,4 @@ TEST_F(LanguageProgram, AnErrorAtStartIsShownInTheDesktopsLanguage)
         ASSERT_TRUE(game.waitForFinished(10000)) << "the game did not end after the error box";
         EXPECT_TRUE(WaitFor([] { return !xdisplay::FindWindow(QStringLiteral("Brambleroute"), 0); }));
     }
-}
-
-int main(int argc, char** argv)
-{
-#ifdef __SANITIZE_ADDRESS__
-    // As in the accessibility-bus test: the leak check is for the game.
-    __lsan_disable();
-#endif
-    testing::InitGoogleTest(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    const int result = RUN_ALL_TESTS();
-    Listen();
-    atspi_exit();
-    return result;
 }
