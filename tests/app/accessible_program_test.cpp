@@ -2,6 +2,7 @@
 // the accessibility bus alone, with no pointer and no keys.
 
 #include "tests/app/atspi_client.h"
+#include "tests/app/bus_program.h"
 #include "tests/app/knight_path.h"
 #include "tests/support/whole_program.h"
 
@@ -57,16 +58,13 @@ std::vector<int> QuickestEnd(const Board& board)
     return knightpath::QuickestEnd(board.knight, board.closed);
 }
 
-class AccessibleProgram : public WholeProgram {
+class AccessibleProgram : public busprogram::BusProgram {
 protected:
     void SetUp() override
     {
-        WholeProgram::SetUp();
-        ASSERT_FALSE(qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"));
-        ASSERT_NE(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"))
-            << "run under tools/with-accessibility-bus";
-        static const int started = atspi_init();
-        ASSERT_GE(started, 0) << "no accessibility bus";
+        BusProgram::SetUp();
+        if (HasFatalFailure())
+            return;
         // Registered before the game starts, so its bridge sends these from the first.
         static AtspiEventListener* listener = [] {
             AtspiEventListener* l = atspi_event_listener_new(Hear, nullptr, nullptr);
@@ -75,20 +73,6 @@ protected:
         }();
         ASSERT_TRUE(listener);
         ForgetWhatWasHeard();
-        // The game joins the test's session bus, and so its accessibility bus.
-        QProcessEnvironment env = game.processEnvironment();
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"));
-        env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        game.setProcessEnvironment(env);
-    }
-
-    // The game's application object on the desktop.
-    Object App() const { return AppOf(game.processId()); }
-
-    // A shown window of the game with this accessible name, and everything shown on it.
-    std::vector<Object> Window(const std::string& name, Object* window = nullptr) const
-    {
-        return ShownWindow(game.processId(), name, window);
     }
 
     std::string ScoreName() const

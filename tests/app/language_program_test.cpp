@@ -3,6 +3,7 @@
 // C locale, where it reads English exactly as it always did.
 
 #include "tests/app/atspi_client.h"
+#include "tests/app/bus_program.h"
 #include "tests/support/whole_program.h"
 
 #include "ui/card_text.h"
@@ -78,29 +79,8 @@ QRect ScreenExtents(const Object& o)
     return rect;
 }
 
-class LanguageProgram : public WholeProgram {
+class LanguageProgram : public busprogram::BusProgram {
 protected:
-    void SetUp() override
-    {
-        WholeProgram::SetUp();
-        ASSERT_NE(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS", QStringLiteral("disabled:")),
-                  QStringLiteral("disabled:"))
-            << "run under tools/with-accessibility-bus";
-        static const int started = atspi_init();
-        ASSERT_GE(started, 0) << "no accessibility bus";
-        QProcessEnvironment env = game.processEnvironment();
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"));
-        env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        game.setProcessEnvironment(env);
-    }
-
-    Object App() const { return AppOf(game.processId()); }
-
-    std::vector<Object> Window(const std::string& name, Object* window = nullptr) const
-    {
-        return ShownWindow(game.processId(), name, window);
-    }
-
     Object WaitForButton(const std::string& window, const std::string& button)
     {
         Object found;
