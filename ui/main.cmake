@@ -10,7 +10,6 @@ add_library(brambleroute_mainwindow STATIC
     main_pictures.cpp main_pictures.h
     main_window_logic.cpp main_window_logic.h
     media_player_bar.cpp media_player_bar.h
-    music_process.cpp music_process.h
     menu_tags.h
     open_dialog.cpp open_dialog.h
     unit1.cpp unit1.h unit1.ui
@@ -19,7 +18,7 @@ add_library(brambleroute_mainwindow STATIC
     unit1_screen_reader.cpp
 )
 target_link_libraries(brambleroute_mainwindow PUBLIC
-    brambleroute_widgets brambleroute_cards brambleroute_game brambleroute_audio brambleroute_music_protocol brambleroute_modules brambleroute_music_panel
+    brambleroute_widgets brambleroute_cards brambleroute_game brambleroute_audio brambleroute_music_process brambleroute_music_panel
     brambleroute_scores brambleroute_endgame brambleroute_pictures JPEG::JPEG Qt6::Widgets)
 if(BRAMBLEROUTE_PCH)
     target_precompile_headers(brambleroute_mainwindow REUSE_FROM brambleroute_widgets)

@@ -29,15 +29,15 @@ MusicMessage Request(MusicWord word, std::optional<long long> number = std::null
 
 }  // namespace
 
-MusicProcess::MusicProcess(QString program) : program_(std::move(program))
+MusicProcess::MusicProcess(QString program, MusicTimings timings) : program_(std::move(program)), timings_(timings)
 {
     if (program_.isEmpty())
         program_ = QFile::decodeName(audio::ModulePath({}, audio::kMusicProgramName).c_str());
     rest_.setSingleShot(true);
-    rest_.setInterval(kRestAfter);
+    rest_.setInterval(timings_.restAfter);
     connect(&rest_, &QTimer::timeout, this, [this] { End(); });
     silence_.setSingleShot(true);
-    silence_.setInterval(kSilentLimit);
+    silence_.setInterval(timings_.silentLimit);
     connect(&silence_, &QTimer::timeout, this, [this] { Fail(kSilent); });
 }
 
@@ -125,11 +125,11 @@ void MusicProcess::Open(const std::string& fileName)
     opening_ = true;
     answer_ = Answer::None;
     const auto failed = [this] { return answer_ == Answer::Failed || early_.has_value(); };
-    const bool started = WaitFor([&] { return ready_ || failed(); }, kFontLimit);
+    const bool started = WaitFor([&] { return ready_ || failed(); }, timings_.fontLimit);
     if (started && !failed()) {
         Send(Request(MusicWord::Open, std::nullopt, fileName));
         holdsPiece_ = true;
-        WaitFor([&] { return answer_ != Answer::None || failed(); }, kCheckLimit);
+        WaitFor([&] { return answer_ != Answer::None || failed(); }, timings_.checkLimit);
     }
     opening_ = false;
     if (answer_ == Answer::Opened && !early_) {

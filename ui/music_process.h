@@ -15,6 +15,14 @@
 #include <optional>
 #include <string>
 
+// How long the player lets the music program take, and rest.
+struct MusicTimings {
+    std::chrono::milliseconds restAfter{10'000};  // quiet this long, the program ends
+    std::chrono::milliseconds fontLimit{5'000};  // its start and its sound font, in Open
+    std::chrono::milliseconds checkLimit{2'000};  // the file's check, in Open
+    std::chrono::milliseconds silentLimit{5'000};  // no word while it plays: it hangs
+};
+
 // The player behind the music panel's bar: the music program
 // (brambleroute-music), started for a piece and ended at rest. The player's
 // modes live here and every request answers at once; the window waits for
@@ -23,7 +31,7 @@
 class MusicProcess final : public QObject, public audio::MusicDevice {
 public:
     // The program next to the game, or `program` when it is not empty.
-    explicit MusicProcess(QString program = {});
+    explicit MusicProcess(QString program = {}, MusicTimings timings = {});
     ~MusicProcess() override;
 
     void Open(const std::string& fileName) override;
@@ -42,10 +50,6 @@ public:
     bool Running() const { return process_ != nullptr; }
     qint64 ProcessId() const { return process_ ? process_->processId() : 0; }
 
-    static constexpr std::chrono::milliseconds kRestAfter{10'000};  // quiet this long, the program ends
-    static constexpr std::chrono::milliseconds kFontLimit{5'000};  // its start and its sound font
-    static constexpr std::chrono::milliseconds kCheckLimit{2'000};  // the file's check
-    static constexpr std::chrono::milliseconds kSilentLimit{5'000};  // no word while it plays: it hangs
 
 private:
     enum class Answer {
@@ -68,6 +72,7 @@ private:
     bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit);
 
     QString program_;
+    MusicTimings timings_;
     std::unique_ptr<QProcess> process_;
     QProcess* ending_ = nullptr;  // the last one ended, deleted at the next end
     QByteArray pending_;

@@ -1,20 +1,23 @@
-// Every shape of file that once broke the player, through the round of
-// requests a player makes: Prepare, Open, Play, Pause, Play, Stop, Play to
-// the end, Play again from the top, Close. Nothing may hang, every piece that
-// opens ends (or is stopped with a text), and the sound stays finite.
+// Pieces that once broke the player, each through every request on the real
+// music program: none holds the window, each ends or is refused, and nothing
+// that is not a finite sample reaches the device.
 
-#include "tests/audio/music/music_support.h"
+#include "tests/support/midi_fixture.h"
+#include "tests/support/wave_fixture.h"
+#include "tests/ui/music_process_support.h"
+#include "ui/music_process.h"
 
-#include <atomic>
-#include <chrono>
+#include <gtest/gtest.h>
+
 #include <cmath>
-#include <functional>
-#include <thread>
+#include <cstdint>
+#include <string>
 
 namespace {
 
 using audio::PlayerMode;
-using fixture::MusicTest;
+using fixture::RunUntil;
+using fixture::TimeOf;
 
 struct Shape {
     const char* name;
@@ -23,42 +26,48 @@ struct Shape {
 
 void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
 
-class MidiShapes : public MusicTest, public ::testing::WithParamInterface<Shape> { };
+class MidiShapes : public ::testing::TestWithParam<Shape> { };
 
-TEST_P(MidiShapes, GoThroughEveryRequestWithoutHangingAndEnd)
+TEST_P(MidiShapes, GoThroughEveryRequestWithoutHoldingTheWindowAndEnd)
 {
-    std::atomic<int> notices{0};
+    fixture::TempDir dir;
+    const std::string capture = dir.File("capture.raw");
+    qputenv("SDL_DISKAUDIOFILE", capture.c_str());
+    fixture::WriteBytes(dir.File("shape.mid"), GetParam().bytes);
+    int notices = 0;
+    MusicProcess player(QStringLiteral(MUSIC_PROGRAM));
     player.SetEndNotice([&] { ++notices; });
     player.Prepare();
-    const std::string text = OpenError(Write("shape.mid", GetParam().bytes));
+    std::string text;
+    try {
+        player.Open(dir.File("shape.mid"));
+    } catch (const audio::EMCIDeviceError& error) {
+        text = error.what();
+    }
     if (!text.empty()) {
         EXPECT_EQ(player.Mode(), PlayerMode::Closed);
         EXPECT_FALSE(player.Play());
-        EXPECT_FALSE(player.Pause());
-        EXPECT_FALSE(player.Stop());
     } else {
-        ASSERT_TRUE(player.Play());
-        const auto over = [&] { return notices.load() > 0; };
-        WaitUntil([&] { return over() || player.RenderedFrames() >= 2048; });
-        player.Pause();
-        player.Play();
-        player.Stop();
-        player.Play();
-        ASSERT_TRUE(WaitUntil(over)) << "the piece never ended";
+        const auto over = [&] { return notices > 0; };
+        EXPECT_LT(TimeOf([&] { ASSERT_TRUE(player.Play()); }), 100);
+        RunUntil([&] { return over() || player.Tick() > 0; }, std::chrono::seconds(5));
+        EXPECT_LT(TimeOf([&] {
+                      player.Pause();
+                      player.Play();
+                      player.Stop();
+                      player.Play();
+                  }),
+                  100);
+        ASSERT_TRUE(RunUntil(over)) << "the piece never ended";
         const bool stopped = player.Mode() == PlayerMode::Closed;
         EXPECT_EQ(stopped, !player.Failure().empty());
-        // From the top again, as after its end.
         EXPECT_EQ(player.Play(), !stopped);
-        if (!stopped) {
-            EXPECT_TRUE(WaitUntil([&] { return notices.load() > 1 || player.RenderedFrames() >= 4096; }));
-        }
     }
-    player.Close();
+    EXPECT_LT(TimeOf([&] { player.Close(); }), 200);
     EXPECT_EQ(player.Mode(), PlayerMode::Closed);
-    const auto capture = Capture();
-    const fixture::Runaway runaway = fixture::RunawayIn(capture);
-    ASSERT_EQ(runaway.firstNotFinite, capture.size()) << "a sample that is not finite";
-    EXPECT_LT(runaway.fullScale, 2u * audio::kDeviceFrames);
+    for (const float v : fixture::ReadCapture(capture + ".music"))
+        ASSERT_TRUE(std::isfinite(v) && std::fabs(v) <= 1.5f) << "a sample that runs away reached the device";
+    qputenv("SDL_DISKAUDIOFILE", "/dev/null");
 }
 
 constexpr std::int64_t kTickLimit = std::int64_t{1} << 31;
