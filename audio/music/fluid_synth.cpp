@@ -69,6 +69,7 @@ struct PitchLimit {
 // clang-format off
 constexpr PitchLimit kPitchLimits[] = {
     {GEN_COARSETUNE, -24.0, 24.0},      // semitones
+    {GEN_FINETUNE, -100.0, 100.0},      // cents
     {GEN_MODLFOTOPITCH, -2400.0, 2400.0},  // cents
     {GEN_VIBLFOTOPITCH, -2400.0, 2400.0},
     {GEN_MODENVTOPITCH, -2400.0, 2400.0},

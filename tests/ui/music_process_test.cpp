@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <csignal>
+
+#include <sys/stat.h>
 #include <memory>
 #include <string>
 
@@ -131,6 +133,24 @@ TEST_F(RealProgram, PrepareStartsTheProgramForTheNextOpen)
     player->Open(Write(fixture::NotesPiece(2).bytes));
     EXPECT_EQ(player->ProcessId(), pid);
     EXPECT_EQ(player->Mode(), PlayerMode::Ready);
+}
+
+// A sound device that never opens (SDL's disk driver writing into a FIFO no
+// one reads) holds up the music's program, never the window.
+TEST_F(RealProgram, ADeviceThatHangsHoldsUpOnlyTheMusic)
+{
+    ASSERT_EQ(mkfifo((capture + ".music").c_str(), 0600), 0);
+    MusicTimings timings;
+    timings.silentLimit = 1000ms;
+    auto player = Player(timings);
+    player->Open(Write(fixture::NotesPiece(4).bytes));
+    EXPECT_LT(TimeOf([&] { ASSERT_TRUE(player->Play()); }), kAtOnceMs);
+    EXPECT_LT(TimeOf([&] { ASSERT_TRUE(player->Stop()); }), kAtOnceMs);
+    EXPECT_LT(TimeOf([&] { ASSERT_TRUE(player->Play()); }), kAtOnceMs);
+    ASSERT_TRUE(RunUntil([&] { return notices == 1; }));
+    EXPECT_EQ(player->Mode(), PlayerMode::Closed);
+    EXPECT_EQ(player->Failure(), "The music program stopped answering");
+    EXPECT_LT(TimeOf([&] { player.reset(); }), kEndingMs);
 }
 
 TEST_F(RealProgram, AMissingProgramFailsOpenNamingIt)
