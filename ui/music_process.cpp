@@ -138,7 +138,9 @@ void MusicProcess::Open(const std::string& fileName)
         Rest();
         return;
     }
-    std::string why = early_ ? *early_ : answer_ == Answer::Failed ? answerText_ : started ? kCheckTooSlow : kNotStarted;
+    std::string why = early_ ? *early_ : answer_ == Answer::Failed ? answerText_
+        : started                                                  ? kCheckTooSlow
+                                                                   : kNotStarted;
     End();
     throw audio::EMCIDeviceError(why);
 }

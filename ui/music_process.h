@@ -50,7 +50,6 @@ public:
     bool Running() const { return process_ != nullptr; }
     qint64 ProcessId() const { return process_ ? process_->processId() : 0; }
 
-
 private:
     enum class Answer {
         None,

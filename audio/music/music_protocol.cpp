@@ -65,7 +65,8 @@ std::string DecodePath(std::string_view encoded)
     for (std::size_t i = 0; i < encoded.size(); ++i) {
         const std::string_view rest = encoded.substr(i, 3);
         if (rest == "%25" || rest == "%0A" || rest == "%0D") {
-            out += rest == "%25" ? '%' : rest == "%0A" ? '\n' : '\r';
+            out += rest == "%25" ? '%' : rest == "%0A" ? '\n'
+                                                       : '\r';
             i += 2;
         } else {
             out += encoded[i];

@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <csignal>
 
-#include <sys/stat.h>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
