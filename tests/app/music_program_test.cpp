@@ -26,6 +26,7 @@ protected:
     {
         WholeProgram::SetUp();
         capture = dir.filePath(QStringLiteral("sound.raw"));
+        musicCapture = capture + QStringLiteral(".music");
         QProcessEnvironment env = game.processEnvironment();
         env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk"));
         env.insert(QStringLiteral("SDL_DISKAUDIOFILE"), capture);
@@ -49,13 +50,13 @@ protected:
         return xdisplay::Xdotool(QStringLiteral("mousemove %1 %2 click 1").arg(at.x()).arg(at.y()));
     }
 
-    qint64 CapturedBytes() const { return QFileInfo(capture).size(); }
+    qint64 CapturedBytes() const { return QFileInfo(musicCapture).size(); }
 
     // Whether the capture holds a sample louder than a whisper after its
-    // first `from` bytes (the menu button's click cue lies before them).
+    // first `from` bytes.
     bool MusicCaptured(qint64 from = 0) const
     {
-        QFile file(capture);
+        QFile file(musicCapture);
         if (!file.open(QIODevice::ReadOnly) || !file.seek(from))
             return false;
         const QByteArray bytes = file.readAll();
@@ -83,6 +84,7 @@ protected:
     }
 
     QString capture;
+    QString musicCapture;  // the music program's own stream
     QString tune;
     QRect client;
 };
