@@ -194,7 +194,7 @@ sviluppatori di Brambleroute</translation>
     <message>
         <source>Lead a chess knight over as many squares as you can</source>
         <extracomment>The software centre&apos;s one-line summary.</extracomment>
-        <translation>Guidare un cavallo degli scacchi su quante più case possibile</translation>
+        <translation>Guidare un cavallo su quante più case possibile</translation>
     </message>
     <message>
         <source>Brambleroute is a knight&apos;s-tour puzzle. A chess knight starts on a square of an eight by eight board; each click on a square a knight&apos;s move away makes it jump there, and the square it leaves is closed for the rest of the game.</source>

@@ -194,7 +194,7 @@ autores do Brambleroute</translation>
     <message>
         <source>Lead a chess knight over as many squares as you can</source>
         <extracomment>The software centre&apos;s one-line summary.</extracomment>
-        <translation>Conduza um cavalo de xadrez pelo maior número possível de casas</translation>
+        <translation>Conduza um cavalo pelo maior número de casas possível</translation>
     </message>
     <message>
         <source>Brambleroute is a knight&apos;s-tour puzzle. A chess knight starts on a square of an eight by eight board; each click on a square a knight&apos;s move away makes it jump there, and the square it leaves is closed for the rest of the game.</source>
