@@ -39,6 +39,13 @@ std::string Std(const QString& text)
     return text.toStdString();
 }
 
+// Runs of spaces and line breaks as one space, a no-break space kept.
+QString Collapsed(const QString& text)
+{
+    static const QRegularExpression breaks(QStringLiteral("[ \\t\\r\\n]+"));
+    return QString(text).replace(breaks, QStringLiteral(" ")).trimmed();
+}
+
 // "parent/element=text" for each element of the AppStream file whose xml:lang
 // is `language` (the English ones for an empty `language`), in their order.
 QStringList ElementsIn(const QString& metainfo, const QString& language)
@@ -58,7 +65,7 @@ QStringList ElementsIn(const QString& metainfo, const QString& language)
         path << name;
         if (lang != language || !QStringList{"name", "summary", "p", "keyword"}.contains(name))
             continue;
-        found << where + u'=' + xml.readElementText().simplified();
+        found << where + u'=' + Collapsed(xml.readElementText());
         path.removeLast();
     }
     EXPECT_FALSE(xml.hasError()) << Std(xml.errorString());
@@ -189,7 +196,7 @@ TEST(DesktopFiles, EveryLanguageHasItsCataloguesWordsInBothFiles)
             const QString where = element.section(u'=', 0, 0);
             const QString translation = words(element.section(u'=', 1));
             EXPECT_FALSE(translation.isEmpty()) << Std(element);
-            expected << where + u'=' + translation.simplified();
+            expected << where + u'=' + Collapsed(translation);
         }
         EXPECT_EQ(Std(ElementsIn(metainfo, language).join(u'\n')), Std(expected.join(u'\n')));
     }
