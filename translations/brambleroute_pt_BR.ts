@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Begun as a pencil puzzle in 1994, first played on a home computer in 1996 and rewritten for the desktop in 1999; version 1.1 adds sound, music and a table of high scores.</source>
-        <translation>Criado em 1994 como quebra-cabeça de lápis e papel, jogado em um computador doméstico desde 1996 e reescrito para a área de trabalho em 1999; a versão 1.1 traz som, música e recordes.</translation>
+        <translation>Nasceu em 1994 como quebra-cabeça de lápis e papel, foi jogado em um computador doméstico desde 1996 e reescrito para a área de trabalho em 1999; a versão 1.1 traz som, música e pontuações.</translation>
     </message>
     <message>
         <source>Marrowfield
