@@ -17,18 +17,18 @@
     </message>
     <message>
         <source>The knight ended on %1. Score %2.</source>
-        <translation>Le cavalier s&apos;est arrêté sur %1. Score : %2.</translation>
+        <translation>Le cavalier s&apos;est arrêté sur %1. Score&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation>Score : %1</translation>
+        <translation>Score&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>CardWords</name>
     <message>
         <source>The patterns: two squares across and one up or down, or two squares up or down and one across.</source>
-        <translation>Les figures : deux cases sur le côté et une vers le haut ou le bas, ou deux cases vers le haut ou le bas et une sur le côté.</translation>
+        <translation>Les figures&#xa0;: deux cases sur le côté et une vers le haut ou le bas, ou deux cases vers le haut ou le bas et une sur le côté.</translation>
     </message>
     <message>
         <source>Object</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Begun as a pencil puzzle in 1994, first played on a home computer in 1996 and rewritten for the desktop in 1999; version 1.1 adds sound, music and a table of high scores.</source>
-        <translation>Né en 1994 comme casse-tête sur papier, joué dès 1996 sur un ordinateur familial et réécrit pour le bureau en 1999 ; la version 1.1 ajoute le son, la musique et les meilleurs scores.</translation>
+        <translation>Né en 1994 comme casse-tête sur papier, joué dès 1996 sur un ordinateur familial et réécrit pour le bureau en 1999&#xa0;; la version 1.1 ajoute le son, la musique et les meilleurs scores.</translation>
     </message>
     <message>
         <source>Marrowfield
@@ -68,13 +68,13 @@ www.marrowfield.example</translation>
         <source>Do you want to
 start a new game?</source>
         <translation>Voulez-vous commencer
-une nouvelle partie ?</translation>
+une nouvelle partie&#xa0;?</translation>
     </message>
     <message>
         <source>Do you really want
 to quit Brambleroute?</source>
         <translation>Voulez-vous vraiment
-quitter Brambleroute ?</translation>
+quitter Brambleroute&#xa0;?</translation>
     </message>
     <message>
         <source>GAME OVER</source>
@@ -84,7 +84,7 @@ quitter Brambleroute ?</translation>
         <source>Would you like to play
 Brambleroute again?</source>
         <translation>Voulez-vous rejouer
-à Brambleroute ?</translation>
+à Brambleroute&#xa0;?</translation>
     </message>
     <message>
         <source>A puzzle by the
@@ -94,7 +94,7 @@ développeurs de Brambleroute</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation>Score :</translation>
+        <translation>Score&#xa0;:</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -153,20 +153,20 @@ développeurs de Brambleroute</translation>
     </message>
     <message>
         <source>New game?</source>
-        <translation>Nouvelle partie ?</translation>
+        <translation>Nouvelle partie&#xa0;?</translation>
     </message>
     <message>
         <source>Quit?</source>
-        <translation>Quitter ?</translation>
+        <translation>Quitter&#xa0;?</translation>
     </message>
     <message>
         <source>Play again?</source>
-        <translation>Rejouer ?</translation>
+        <translation>Rejouer&#xa0;?</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>A card&apos;s heading and the text under it, read as one</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -199,12 +199,12 @@ développeurs de Brambleroute</translation>
     <message>
         <source>Brambleroute is a knight&apos;s-tour puzzle. A chess knight starts on a square of an eight by eight board; each click on a square a knight&apos;s move away makes it jump there, and the square it leaves is closed for the rest of the game.</source>
         <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
-        <translation>Brambleroute est un casse-tête de la course du cavalier. Un cavalier part d&apos;une case d&apos;un échiquier de huit cases sur huit ; chaque clic sur une case située à un saut de cavalier l&apos;y fait sauter, et la case qu&apos;il quitte reste fermée jusqu&apos;à la fin de la partie.</translation>
+        <translation>Brambleroute est un casse-tête de la course du cavalier. Un cavalier part d&apos;une case d&apos;un échiquier de huit cases sur huit&#xa0;; chaque clic sur une case située à un saut de cavalier l&apos;y fait sauter, et la case qu&apos;il quitte reste fermée jusqu&apos;à la fin de la partie.</translation>
     </message>
     <message>
         <source>The game ends when the knight has no open square left to reach. Every square the knight stood on counts, so a perfect tour scores 64; the eight best results of the machine are kept in a table of fame.</source>
         <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
-        <translation>La partie se termine quand le cavalier ne peut plus atteindre aucune case libre. Chaque case où le cavalier s&apos;est posé compte, une course parfaite rapporte donc 64 points ; les huit meilleurs résultats de l&apos;ordinateur sont gardés dans un tableau des meilleurs scores.</translation>
+        <translation>La partie se termine quand le cavalier ne peut plus atteindre aucune case libre. Chaque case où le cavalier s&apos;est posé compte, une course parfaite rapporte donc 64&#xa0;points&#xa0;; les huit meilleurs résultats de l&apos;ordinateur sont gardés dans un tableau des meilleurs scores.</translation>
     </message>
     <message>
         <source>knight</source>
@@ -231,15 +231,15 @@ développeurs de Brambleroute</translation>
     <name>ErrorText</name>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation>Impossible d&apos;enregistrer les données de « %1 »</translation>
+        <translation>Impossible d&apos;enregistrer les données de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>Type de données non valide pour « %1 »</translation>
+        <translation>Type de données non valide pour «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>No MCI device open</source>
@@ -259,19 +259,19 @@ développeurs de Brambleroute</translation>
     </message>
     <message>
         <source>The MIDI file is too big: more than 16 MB</source>
-        <translation>Le fichier MIDI est trop gros : plus de 16 Mo</translation>
+        <translation>Le fichier MIDI est trop gros&#xa0;: plus de 16&#xa0;Mo</translation>
     </message>
     <message>
         <source>The MIDI file could not be checked within 2 seconds</source>
-        <translation>Le fichier MIDI n&apos;a pas pu être vérifié en 2 secondes</translation>
+        <translation>Le fichier MIDI n&apos;a pas pu être vérifié en 2&#xa0;secondes</translation>
     </message>
     <message>
         <source>The MIDI file is damaged: a chunk gives a negative length</source>
-        <translation>Le fichier MIDI est endommagé : un bloc indique une longueur négative</translation>
+        <translation>Le fichier MIDI est endommagé&#xa0;: un bloc indique une longueur négative</translation>
     </message>
     <message>
         <source>The MIDI file is damaged: a chunk runs past the end of the file</source>
-        <translation>Le fichier MIDI est endommagé : un bloc dépasse la fin du fichier</translation>
+        <translation>Le fichier MIDI est endommagé&#xa0;: un bloc dépasse la fin du fichier</translation>
     </message>
     <message>
         <source>The MIDI file has a chunk of an unknown kind where a track should be</source>
@@ -279,27 +279,27 @@ développeurs de Brambleroute</translation>
     </message>
     <message>
         <source>The piece has more than 127 tracks, more than the player can take</source>
-        <translation>Le morceau a plus de 127 pistes, plus que le lecteur ne peut en prendre</translation>
+        <translation>Le morceau a plus de 127&#xa0;pistes, plus que le lecteur ne peut en prendre</translation>
     </message>
     <message>
         <source>The piece never ends: its position would run past 2147483647 ticks</source>
-        <translation>Le morceau ne finit jamais : sa position dépasserait 2147483647 tics</translation>
+        <translation>Le morceau ne finit jamais&#xa0;: sa position dépasserait 2147483647&#xa0;tics</translation>
     </message>
     <message>
         <source>The piece never advances: its header gives 0 ticks a quarter note</source>
-        <translation>Le morceau n&apos;avance jamais : son en-tête indique 0 tic par noire</translation>
+        <translation>Le morceau n&apos;avance jamais&#xa0;: son en-tête indique 0&#xa0;tic par noire</translation>
     </message>
     <message>
         <source>The piece never advances: it sets a tempo of 0</source>
-        <translation>Le morceau n&apos;avance jamais : il fixe un tempo de 0</translation>
+        <translation>Le morceau n&apos;avance jamais&#xa0;: il fixe un tempo de 0</translation>
     </message>
     <message>
         <source>The music was stopped: the synthesiser put out samples that are infinite or far beyond full scale</source>
-        <translation>La musique a été arrêtée : le synthétiseur a produit des échantillons infinis ou bien au-delà de la pleine échelle</translation>
+        <translation>La musique a été arrêtée&#xa0;: le synthétiseur a produit des échantillons infinis ou bien au-delà de la pleine échelle</translation>
     </message>
     <message>
         <source>No sound output for the music: no sound device could be opened</source>
-        <translation>Pas de sortie son pour la musique : aucun périphérique audio n&apos;a pu être ouvert</translation>
+        <translation>Pas de sortie son pour la musique&#xa0;: aucun périphérique audio n&apos;a pu être ouvert</translation>
     </message>
     <message>
         <source>No thread could be started for the music</source>
@@ -307,7 +307,7 @@ développeurs de Brambleroute</translation>
     </message>
     <message>
         <source>The music module could not be loaded: %1</source>
-        <translation>Le module de musique n&apos;a pas pu être chargé : %1</translation>
+        <translation>Le module de musique n&apos;a pas pu être chargé&#xa0;: %1</translation>
     </message>
     <message>
         <source>The music module %1 has no synthesiser in it</source>
@@ -319,11 +319,11 @@ développeurs de Brambleroute</translation>
     </message>
     <message>
         <source>No sound font for the music at %1; install the package %2 or name a font file in BRAMBLEROUTE_SOUNDFONT</source>
-        <translation>Aucun SoundFont pour la musique dans %1 ; installez le paquet %2 ou indiquez un fichier SoundFont dans BRAMBLEROUTE_SOUNDFONT</translation>
+        <translation>Aucun SoundFont pour la musique dans %1&#xa0;; installez le paquet %2 ou indiquez un fichier SoundFont dans BRAMBLEROUTE_SOUNDFONT</translation>
     </message>
     <message>
         <source>The sound font %1 could not be loaded: %2</source>
-        <translation>Le SoundFont %1 n&apos;a pas pu être chargé : %2</translation>
+        <translation>Le SoundFont %1 n&apos;a pas pu être chargé&#xa0;: %2</translation>
     </message>
     <message>
         <source>it is not a SoundFont 2 file</source>
@@ -491,7 +491,7 @@ développeurs de Brambleroute</translation>
     <name>TForm5</name>
     <message>
         <source>High Score: type your name for the table.</source>
-        <translation>Meilleur score : saisissez votre nom pour le tableau.</translation>
+        <translation>Meilleur score&#xa0;: saisissez votre nom pour le tableau.</translation>
     </message>
     <message>
         <source>Enter your name</source>
