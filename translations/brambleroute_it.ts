@@ -499,7 +499,7 @@ sviluppatori di Brambleroute</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation>Il proprio nome</translation>
+        <translation>Nome del giocatore</translation>
     </message>
     <message>
         <source>OK</source>

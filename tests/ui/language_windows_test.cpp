@@ -55,7 +55,7 @@ const Names kNames[] = {
     {"es", "Nueva partida", "Mejores puntuaciones", "Salir", "Seleccionar un archivo MIDI", "Reproducir", "Detener", "OK",
      "Sí", "No", "Escriba su nombre", "Su nombre", "caballo", "libre"},
     {"it", "Nuova partita", "Punteggi migliori", "Esci", "Seleziona un file MIDI", "Riproduci", "Ferma", "OK", "Sì", "No",
-     "Inserire il proprio nome", "Il proprio nome", "cavallo", "libera"},
+     "Inserire il proprio nome", "Nome del giocatore", "cavallo", "libera"},
     {"nl", "Nieuw spel", "Topscores", "Afsluiten", "MIDI-bestand kiezen", "Afspelen", "Stoppen", "OK", "Ja", "Nee",
      "Voer uw naam in", "Uw naam", "paard", "vrij"},
     {"pt_BR", "Novo jogo", "Melhores pontuações", "Sair", "Selecionar arquivo MIDI", "Reproduzir", "Parar", "OK", "Sim",
