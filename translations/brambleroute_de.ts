@@ -163,6 +163,11 @@ Brambleroute-Entwickler</translation>
         <source>Play again?</source>
         <translation>Noch einmal spielen?</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>A card&apos;s heading and the text under it, read as one</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DesktopFiles</name>

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -38,6 +39,13 @@ std::string Std(const QString& text)
     return text.toStdString();
 }
 
+// Runs of spaces and line breaks as one space, a no-break space kept.
+QString Collapsed(const QString& text)
+{
+    static const QRegularExpression breaks(QStringLiteral("[ \\t\\r\\n]+"));
+    return QString(text).replace(breaks, QStringLiteral(" ")).trimmed();
+}
+
 // "parent/element=text" for each element of the AppStream file whose xml:lang
 // is `language` (the English ones for an empty `language`), in their order.
 QStringList ElementsIn(const QString& metainfo, const QString& language)
@@ -57,7 +65,7 @@ QStringList ElementsIn(const QString& metainfo, const QString& language)
         path << name;
         if (lang != language || !QStringList{"name", "summary", "p", "keyword"}.contains(name))
             continue;
-        found << where + u'=' + xml.readElementText().simplified();
+        found << where + u'=' + Collapsed(xml.readElementText());
         path.removeLast();
     }
     EXPECT_FALSE(xml.hasError()) << Std(xml.errorString());
@@ -90,14 +98,15 @@ TEST(DesktopFiles, GermanDesktopEntryHoldsTheLinesWrittenByHandBefore)
                           QStringLiteral("Comment[de]=Führen Sie einen Springer über so viele Felder des Schachbretts wie möglich"),
                           QStringLiteral("Keywords[de]=Springer;Schach;Springerproblem;Rösselsprung;Rätsel;"),
                       }));
-    // Each right below its English line, and the English file otherwise as it is.
+    // Each right below its English line, and the English file, without every language's lines, as it is.
     for (const QString& line : german) {
         const qsizetype at = lines.indexOf(line);
         ASSERT_GT(at, 0);
         EXPECT_TRUE(lines[at - 1].startsWith(line.left(line.indexOf(u'[')) + u'=')) << Std(lines[at - 1]);
     }
     QStringList english = lines;
-    english.removeIf([](const QString& line) { return line.contains(QLatin1String("[de]=")); });
+    static const QRegularExpression translated(QStringLiteral("^\\w+\\[\\w+\\]="));
+    english.removeIf([](const QString& line) { return translated.match(line).hasMatch(); });
     EXPECT_EQ(english.join(u'\n'), Read(kEnglishEntry));
 }
 
@@ -120,9 +129,9 @@ TEST(DesktopFiles, GermanMetainfoHoldsTheTextsWrittenByHandBefore)
                   QStringLiteral("keywords/keyword=Rösselsprung"),
                   QStringLiteral("keywords/keyword=Rätsel"),
               }));
-    // The German elements are whole lines of their own: without them the English file is left, byte for byte.
+    // Each language's elements are whole lines of their own: without them the English file is left, byte for byte.
     QString english = generated;
-    english.remove(QRegularExpression(QStringLiteral("\\n *<(\\w+) xml:lang=\"de\">.*?</\\1>"),
+    english.remove(QRegularExpression(QStringLiteral("\\n *<(\\w+) xml:lang=\"[\\w]+\">.*?</\\1>"),
                                       QRegularExpression::DotMatchesEverythingOption));
     EXPECT_EQ(english, Read(kEnglishMetainfo));
     for (const QString& line : generated.split(u'\n'))
@@ -152,6 +161,45 @@ std::string ErrorAfter(const Change& c)
         return e.what();
     }
     return {};
+}
+
+// Every language's lines are its own catalogue's words for the English ones,
+// in the desktop entry and in the AppStream file.
+TEST(DesktopFiles, EveryLanguageHasItsCataloguesWordsInBothFiles)
+{
+    const QStringList entry = Read(QStringLiteral(BRAMBLEROUTE_DESKTOP_ENTRY)).split(u'\n');
+    const QString metainfo = Read(QStringLiteral(BRAMBLEROUTE_METAINFO));
+    const QStringList languages = QStringLiteral(BRAMBLEROUTE_LANGUAGES).split(u',');
+    ASSERT_GE(languages.size(), 6);
+    for (const QString& language : languages) {
+        SCOPED_TRACE(Std(language));
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral(BRAMBLEROUTE_CATALOGUE_DIR "/brambleroute_%1.qm").arg(language)));
+        const auto words = [&](const QString& english) {
+            return catalogue.translate("DesktopFiles", english.toUtf8().constData());
+        };
+        for (const char* key : {"Name", "GenericName", "Comment", "Keywords"}) {
+            const auto startingWith = [&](const QString& start) {
+                QStringList found = entry;
+                found.removeIf([&](const QString& line) { return !line.startsWith(start); });
+                return found.join(u'\n');
+            };
+            const QString english = startingWith(QLatin1String(key) + u'=');
+            ASSERT_FALSE(english.isEmpty()) << key;
+            const QString translation = words(english.section(u'=', 1));
+            EXPECT_FALSE(translation.isEmpty()) << key;
+            EXPECT_EQ(Std(startingWith(QStringLiteral("%1[%2]=").arg(QLatin1String(key), language))),
+                      Std(QStringLiteral("%1[%2]=%3").arg(QLatin1String(key), language, translation)));
+        }
+        QStringList expected;
+        for (const QString& element : ElementsIn(metainfo, QString())) {
+            const QString where = element.section(u'=', 0, 0);
+            const QString translation = words(element.section(u'=', 1));
+            EXPECT_FALSE(translation.isEmpty()) << Std(element);
+            expected << where + u'=' + Collapsed(translation);
+        }
+        EXPECT_EQ(Std(ElementsIn(metainfo, language).join(u'\n')), Std(expected.join(u'\n')));
+    }
 }
 
 // An English text changed, or one added, without its line in the table: the
