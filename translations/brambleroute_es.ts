@@ -298,26 +298,6 @@ autores de Brambleroute</translation>
         <translation>Se detuvo la música: el sintetizador produjo muestras infinitas o muy por encima de la escala completa</translation>
     </message>
     <message>
-        <source>No sound output for the music: no sound device could be opened</source>
-        <translation>No hay salida de sonido para la música: no se pudo abrir ningún dispositivo de sonido</translation>
-    </message>
-    <message>
-        <source>No thread could be started for the music</source>
-        <translation>No se pudo iniciar ningún hilo para la música</translation>
-    </message>
-    <message>
-        <source>The music module could not be loaded: %1</source>
-        <translation>No se pudo cargar el módulo de música: %1</translation>
-    </message>
-    <message>
-        <source>The music module %1 has no synthesiser in it</source>
-        <translation>El módulo de música %1 no contiene ningún sintetizador</translation>
-    </message>
-    <message>
-        <source>The music module %1 could not start its synthesiser</source>
-        <translation>El módulo de música %1 no pudo iniciar su sintetizador</translation>
-    </message>
-    <message>
         <source>No sound font for the music at %1; install the package %2 or name a font file in BRAMBLEROUTE_SOUNDFONT</source>
         <translation>No hay ningún SoundFont para la música en %1; instale el paquete %2 o indique un archivo SoundFont en BRAMBLEROUTE_SOUNDFONT</translation>
     </message>
@@ -340,6 +320,42 @@ autores de Brambleroute</translation>
     <message>
         <source>Unsupported JPEG picture</source>
         <translation>Imagen JPEG no admitida</translation>
+    </message>
+    <message>
+        <source>No sound output for the music: %1</source>
+        <translation>No hay salida de sonido para la música: %1</translation>
+    </message>
+    <message>
+        <source>The MIDI file is empty</source>
+        <translation>El archivo MIDI está vacío</translation>
+    </message>
+    <message>
+        <source>The MIDI file is damaged: it ends inside its header</source>
+        <translation>El archivo MIDI está dañado: termina en medio de su cabecera</translation>
+    </message>
+    <message>
+        <source>The MIDI file has no track: there is no music in it</source>
+        <translation>El archivo MIDI no tiene pistas: no contiene música</translation>
+    </message>
+    <message>
+        <source>The music was stopped: there was not enough memory for it</source>
+        <translation>Se detuvo la música: no había memoria suficiente</translation>
+    </message>
+    <message>
+        <source>The music program did not get ready within 5 seconds</source>
+        <translation>El programa de música no estuvo listo en 5 segundos</translation>
+    </message>
+    <message>
+        <source>The music program ended unexpectedly</source>
+        <translation>El programa de música terminó de forma inesperada</translation>
+    </message>
+    <message>
+        <source>The music program stopped answering</source>
+        <translation>El programa de música dejó de responder</translation>
+    </message>
+    <message>
+        <source>The music program sent something that is not a notice: %1</source>
+        <translation>El programa de música envió algo que no es un aviso: %1</translation>
     </message>
 </context>
 <context>
@@ -504,14 +520,6 @@ autores de Brambleroute</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>YesNoKeys</name>
-    <message>
-        <source>Y</source>
-        <comment>The letter that answers Yes on the yes/no cards: one capital letter</comment>
-        <translation type="vanished">S</translation>
     </message>
 </context>
 </TS>

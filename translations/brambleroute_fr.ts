@@ -298,26 +298,6 @@ développeurs de Brambleroute</translation>
         <translation>La musique a été arrêtée&#xa0;: le synthétiseur a produit des échantillons infinis ou bien au-delà de la pleine échelle</translation>
     </message>
     <message>
-        <source>No sound output for the music: no sound device could be opened</source>
-        <translation>Pas de sortie son pour la musique&#xa0;: aucun périphérique audio n&apos;a pu être ouvert</translation>
-    </message>
-    <message>
-        <source>No thread could be started for the music</source>
-        <translation>Aucun fil d&apos;exécution n&apos;a pu être lancé pour la musique</translation>
-    </message>
-    <message>
-        <source>The music module could not be loaded: %1</source>
-        <translation>Le module de musique n&apos;a pas pu être chargé&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>The music module %1 has no synthesiser in it</source>
-        <translation>Le module de musique %1 ne contient aucun synthétiseur</translation>
-    </message>
-    <message>
-        <source>The music module %1 could not start its synthesiser</source>
-        <translation>Le module de musique %1 n&apos;a pas pu démarrer son synthétiseur</translation>
-    </message>
-    <message>
         <source>No sound font for the music at %1; install the package %2 or name a font file in BRAMBLEROUTE_SOUNDFONT</source>
         <translation>Aucun SoundFont pour la musique dans %1&#xa0;; installez le paquet %2 ou indiquez un fichier SoundFont dans BRAMBLEROUTE_SOUNDFONT</translation>
     </message>
@@ -340,6 +320,42 @@ développeurs de Brambleroute</translation>
     <message>
         <source>Unsupported JPEG picture</source>
         <translation>Image JPEG non prise en charge</translation>
+    </message>
+    <message>
+        <source>No sound output for the music: %1</source>
+        <translation>Aucune sortie son pour la musique&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The MIDI file is empty</source>
+        <translation>Le fichier MIDI est vide</translation>
+    </message>
+    <message>
+        <source>The MIDI file is damaged: it ends inside its header</source>
+        <translation>Le fichier MIDI est endommagé&#xa0;: il s&apos;arrête au milieu de son en-tête</translation>
+    </message>
+    <message>
+        <source>The MIDI file has no track: there is no music in it</source>
+        <translation>Le fichier MIDI n&apos;a aucune piste&#xa0;: il ne contient pas de musique</translation>
+    </message>
+    <message>
+        <source>The music was stopped: there was not enough memory for it</source>
+        <translation>La musique a été arrêtée&#xa0;: la mémoire ne suffisait pas</translation>
+    </message>
+    <message>
+        <source>The music program did not get ready within 5 seconds</source>
+        <translation>Le programme de musique n&apos;a pas été prêt en 5&#xa0;secondes</translation>
+    </message>
+    <message>
+        <source>The music program ended unexpectedly</source>
+        <translation>Le programme de musique s&apos;est arrêté de façon inattendue</translation>
+    </message>
+    <message>
+        <source>The music program stopped answering</source>
+        <translation>Le programme de musique ne répond plus</translation>
+    </message>
+    <message>
+        <source>The music program sent something that is not a notice: %1</source>
+        <translation>Le programme de musique a envoyé autre chose qu&apos;un message&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -504,14 +520,6 @@ développeurs de Brambleroute</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>YesNoKeys</name>
-    <message>
-        <source>Y</source>
-        <comment>The letter that answers Yes on the yes/no cards: one capital letter</comment>
-        <translation type="vanished">O</translation>
     </message>
 </context>
 </TS>

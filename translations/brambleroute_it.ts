@@ -298,26 +298,6 @@ sviluppatori di Brambleroute</translation>
         <translation>La musica è stata fermata: il sintetizzatore ha prodotto campioni infiniti o ben oltre il fondo scala</translation>
     </message>
     <message>
-        <source>No sound output for the music: no sound device could be opened</source>
-        <translation>Nessuna uscita audio per la musica: non è stato possibile aprire alcun dispositivo audio</translation>
-    </message>
-    <message>
-        <source>No thread could be started for the music</source>
-        <translation>Non è stato possibile avviare un thread per la musica</translation>
-    </message>
-    <message>
-        <source>The music module could not be loaded: %1</source>
-        <translation>Non è stato possibile caricare il modulo della musica: %1</translation>
-    </message>
-    <message>
-        <source>The music module %1 has no synthesiser in it</source>
-        <translation>Il modulo della musica %1 non contiene alcun sintetizzatore</translation>
-    </message>
-    <message>
-        <source>The music module %1 could not start its synthesiser</source>
-        <translation>Il modulo della musica %1 non è riuscito ad avviare il suo sintetizzatore</translation>
-    </message>
-    <message>
         <source>No sound font for the music at %1; install the package %2 or name a font file in BRAMBLEROUTE_SOUNDFONT</source>
         <translation>Nessun SoundFont per la musica in %1; installare il pacchetto %2 o indicare un file SoundFont in BRAMBLEROUTE_SOUNDFONT</translation>
     </message>
@@ -340,6 +320,42 @@ sviluppatori di Brambleroute</translation>
     <message>
         <source>Unsupported JPEG picture</source>
         <translation>Immagine JPEG non supportata</translation>
+    </message>
+    <message>
+        <source>No sound output for the music: %1</source>
+        <translation>Nessuna uscita audio per la musica: %1</translation>
+    </message>
+    <message>
+        <source>The MIDI file is empty</source>
+        <translation>Il file MIDI è vuoto</translation>
+    </message>
+    <message>
+        <source>The MIDI file is damaged: it ends inside its header</source>
+        <translation>Il file MIDI è danneggiato: finisce a metà della sua intestazione</translation>
+    </message>
+    <message>
+        <source>The MIDI file has no track: there is no music in it</source>
+        <translation>Il file MIDI non ha tracce: non contiene musica</translation>
+    </message>
+    <message>
+        <source>The music was stopped: there was not enough memory for it</source>
+        <translation>La musica è stata fermata: la memoria non bastava</translation>
+    </message>
+    <message>
+        <source>The music program did not get ready within 5 seconds</source>
+        <translation>Il programma della musica non è stato pronto entro 5 secondi</translation>
+    </message>
+    <message>
+        <source>The music program ended unexpectedly</source>
+        <translation>Il programma della musica è terminato in modo inatteso</translation>
+    </message>
+    <message>
+        <source>The music program stopped answering</source>
+        <translation>Il programma della musica non risponde più</translation>
+    </message>
+    <message>
+        <source>The music program sent something that is not a notice: %1</source>
+        <translation>Il programma della musica ha inviato qualcosa che non è un avviso: %1</translation>
     </message>
 </context>
 <context>
@@ -504,14 +520,6 @@ sviluppatori di Brambleroute</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>YesNoKeys</name>
-    <message>
-        <source>Y</source>
-        <comment>The letter that answers Yes on the yes/no cards: one capital letter</comment>
-        <translation type="vanished">S</translation>
     </message>
 </context>
 </TS>

@@ -298,26 +298,6 @@ makers van Brambleroute</translation>
         <translation>De muziek is gestopt: de synthesizer gaf samples die oneindig zijn of ver boven het volle bereik liggen</translation>
     </message>
     <message>
-        <source>No sound output for the music: no sound device could be opened</source>
-        <translation>Geen geluidsuitvoer voor de muziek: er kon geen geluidsapparaat worden geopend</translation>
-    </message>
-    <message>
-        <source>No thread could be started for the music</source>
-        <translation>Er kon geen thread voor de muziek worden gestart</translation>
-    </message>
-    <message>
-        <source>The music module could not be loaded: %1</source>
-        <translation>De muziekmodule kon niet worden geladen: %1</translation>
-    </message>
-    <message>
-        <source>The music module %1 has no synthesiser in it</source>
-        <translation>De muziekmodule %1 bevat geen synthesizer</translation>
-    </message>
-    <message>
-        <source>The music module %1 could not start its synthesiser</source>
-        <translation>De muziekmodule %1 kon zijn synthesizer niet starten</translation>
-    </message>
-    <message>
         <source>No sound font for the music at %1; install the package %2 or name a font file in BRAMBLEROUTE_SOUNDFONT</source>
         <translation>Geen SoundFont voor de muziek in %1; installeer het pakket %2 of geef een SoundFont-bestand op in BRAMBLEROUTE_SOUNDFONT</translation>
     </message>
@@ -340,6 +320,42 @@ makers van Brambleroute</translation>
     <message>
         <source>Unsupported JPEG picture</source>
         <translation>Niet-ondersteunde JPEG-afbeelding</translation>
+    </message>
+    <message>
+        <source>No sound output for the music: %1</source>
+        <translation>Geen geluidsuitvoer voor de muziek: %1</translation>
+    </message>
+    <message>
+        <source>The MIDI file is empty</source>
+        <translation>Het MIDI-bestand is leeg</translation>
+    </message>
+    <message>
+        <source>The MIDI file is damaged: it ends inside its header</source>
+        <translation>Het MIDI-bestand is beschadigd: het houdt op midden in de kop</translation>
+    </message>
+    <message>
+        <source>The MIDI file has no track: there is no music in it</source>
+        <translation>Het MIDI-bestand heeft geen spoor: er staat geen muziek in</translation>
+    </message>
+    <message>
+        <source>The music was stopped: there was not enough memory for it</source>
+        <translation>De muziek is gestopt: er was niet genoeg geheugen voor</translation>
+    </message>
+    <message>
+        <source>The music program did not get ready within 5 seconds</source>
+        <translation>Het muziekprogramma was niet binnen 5 seconden klaar</translation>
+    </message>
+    <message>
+        <source>The music program ended unexpectedly</source>
+        <translation>Het muziekprogramma is onverwacht gestopt</translation>
+    </message>
+    <message>
+        <source>The music program stopped answering</source>
+        <translation>Het muziekprogramma reageert niet meer</translation>
+    </message>
+    <message>
+        <source>The music program sent something that is not a notice: %1</source>
+        <translation>Het muziekprogramma stuurde iets dat geen melding is: %1</translation>
     </message>
 </context>
 <context>
@@ -504,14 +520,6 @@ makers van Brambleroute</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>YesNoKeys</name>
-    <message>
-        <source>Y</source>
-        <comment>The letter that answers Yes on the yes/no cards: one capital letter</comment>
-        <translation type="vanished">J</translation>
     </message>
 </context>
 </TS>

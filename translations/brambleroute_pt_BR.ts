@@ -298,26 +298,6 @@ autores do Brambleroute</translation>
         <translation>A música foi interrompida: o sintetizador produziu amostras infinitas ou muito além da escala máxima</translation>
     </message>
     <message>
-        <source>No sound output for the music: no sound device could be opened</source>
-        <translation>Sem saída de som para a música: nenhum dispositivo de som pôde ser aberto</translation>
-    </message>
-    <message>
-        <source>No thread could be started for the music</source>
-        <translation>Não foi possível iniciar uma thread para a música</translation>
-    </message>
-    <message>
-        <source>The music module could not be loaded: %1</source>
-        <translation>Não foi possível carregar o módulo de música: %1</translation>
-    </message>
-    <message>
-        <source>The music module %1 has no synthesiser in it</source>
-        <translation>O módulo de música %1 não contém nenhum sintetizador</translation>
-    </message>
-    <message>
-        <source>The music module %1 could not start its synthesiser</source>
-        <translation>O módulo de música %1 não conseguiu iniciar seu sintetizador</translation>
-    </message>
-    <message>
         <source>No sound font for the music at %1; install the package %2 or name a font file in BRAMBLEROUTE_SOUNDFONT</source>
         <translation>Nenhum SoundFont para a música em %1; instale o pacote %2 ou indique um arquivo SoundFont em BRAMBLEROUTE_SOUNDFONT</translation>
     </message>
@@ -340,6 +320,42 @@ autores do Brambleroute</translation>
     <message>
         <source>Unsupported JPEG picture</source>
         <translation>Imagem JPEG não suportada</translation>
+    </message>
+    <message>
+        <source>No sound output for the music: %1</source>
+        <translation>Sem saída de som para a música: %1</translation>
+    </message>
+    <message>
+        <source>The MIDI file is empty</source>
+        <translation>O arquivo MIDI está vazio</translation>
+    </message>
+    <message>
+        <source>The MIDI file is damaged: it ends inside its header</source>
+        <translation>O arquivo MIDI está danificado: ele termina no meio do cabeçalho</translation>
+    </message>
+    <message>
+        <source>The MIDI file has no track: there is no music in it</source>
+        <translation>O arquivo MIDI não tem faixas: não há música nele</translation>
+    </message>
+    <message>
+        <source>The music was stopped: there was not enough memory for it</source>
+        <translation>A música foi parada: não havia memória suficiente</translation>
+    </message>
+    <message>
+        <source>The music program did not get ready within 5 seconds</source>
+        <translation>O programa de música não ficou pronto em 5 segundos</translation>
+    </message>
+    <message>
+        <source>The music program ended unexpectedly</source>
+        <translation>O programa de música terminou inesperadamente</translation>
+    </message>
+    <message>
+        <source>The music program stopped answering</source>
+        <translation>O programa de música parou de responder</translation>
+    </message>
+    <message>
+        <source>The music program sent something that is not a notice: %1</source>
+        <translation>O programa de música enviou algo que não é um aviso: %1</translation>
     </message>
 </context>
 <context>
@@ -504,14 +520,6 @@ autores do Brambleroute</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>YesNoKeys</name>
-    <message>
-        <source>Y</source>
-        <comment>The letter that answers Yes on the yes/no cards: one capital letter</comment>
-        <translation type="vanished">S</translation>
     </message>
 </context>
 </TS>
