@@ -251,6 +251,29 @@ TEST(DesktopFiles, HandWrittenTranslationsAndMarkupAreRefused)
                  TranslationError);
 }
 
+// A translation that breaks its line in any way would end the desktop
+// entry's line inside it.
+TEST(DesktopFiles, ATranslationThatBreaksTheLineIsRefused)
+{
+    for (const char* brk : {"\n", "\r", "\r\n"}) {
+        SCOPED_TRACE(QByteArray(brk).toHex().toStdString());
+        const Language broken = Only(QStringLiteral("de"), {{"Brambleroute", QStringLiteral("Bramble") + QLatin1String(brk) + QStringLiteral("route")}});
+        try {
+            TranslateDesktopEntry(Read(kEnglishEntry), {broken});
+            ADD_FAILURE() << "no error";
+        } catch (const TranslationError& e) {
+            EXPECT_NE(std::string(e.what()).find("the de translation of \"Brambleroute\" breaks the line"), std::string::npos) << e.what();
+        }
+    }
+}
+
+// The AppStream file the build writes, whole: each language's paragraphs laid
+// out as the English ones, indented and broken into lines as they are.
+TEST(DesktopFiles, TheAppStreamFileIsLaidOutAsTheEnglish)
+{
+    EXPECT_EQ(Std(Read(QStringLiteral(BRAMBLEROUTE_METAINFO))), Std(Read(QStringLiteral(BRAMBLEROUTE_EXPECTED_METAINFO))));
+}
+
 // A text a catalogue has not translated yet keeps its English alone, as the
 // program shows it, and is reported; each language's lines follow in the order given.
 TEST(DesktopFiles, UntranslatedTextsKeepTheirEnglishAloneAndLanguagesKeepTheirOrder)
@@ -303,6 +326,17 @@ TEST(DesktopFiles, TheGeneratorFailsWithTheTextAndWritesNothing)
     file.write(Read(kEnglishEntry).replace(QStringLiteral("Comment=Lead"), QStringLiteral("Comment=Guide")).toUtf8());
     file.close();
     const QString catalogue = QStringLiteral("de=" BRAMBLEROUTE_GERMAN_CATALOGUE);
+    // A catalogue made before anyone translated it: it loads, and holds nothing.
+    const QString untranslated = dir.filePath(QStringLiteral("untranslated.ts"));
+    QFile ts(untranslated);
+    ASSERT_TRUE(ts.open(QIODevice::WriteOnly));
+    ts.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"de_DE\">\n"
+             "<context><name>DesktopFiles</name><message><source>Brambleroute</source>"
+             "<translation type=\"unfinished\"></translation></message></context>\n</TS>\n");
+    ts.close();
+    const QString empty = dir.filePath(QStringLiteral("empty.qm"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral(BRAMBLEROUTE_LRELEASE), {QStringLiteral("-silent"), untranslated, QStringLiteral("-qm"), empty}), 0);
+    ASSERT_TRUE(QFile::exists(empty));
     const struct {
         QStringList arguments;
         QString named;
@@ -310,6 +344,8 @@ TEST(DesktopFiles, TheGeneratorFailsWithTheTextAndWritesNothing)
         {{english, catalogue}, QStringLiteral("\"Guide a chess knight")},
         {{kEnglishEntry, QStringLiteral("de=") + dir.filePath(QStringLiteral("none.qm"))}, QStringLiteral("cannot read the catalogue")},
         {{kEnglishEntry, QStringLiteral("brambleroute_de.qm")}, QStringLiteral("not a language and its catalogue")},
+        {{kEnglishEntry, QStringLiteral("de=") + empty}, QStringLiteral("cannot read the catalogue")},
+        {{kEnglishMetainfo, QStringLiteral("de=") + empty}, QStringLiteral("cannot read the catalogue")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Std(c.arguments.join(u' ')));

@@ -261,6 +261,42 @@ TEST(Language, WithoutACatalogueAnErrorIsShownAsItCame)
         EXPECT_EQ(ErrorInPlayersLanguage(QLatin1String(english)), QLatin1String(english));
 }
 
+// Start-up in a desktop's languages: Qt's own texts (a standard Cancel
+// button) in the desktop's language, ours and the pictures in the language chosen.
+TEST(Language, QtsTextsOursAndThePicturesFollowTheDesktop)
+{
+    const struct {
+        const char* lang;
+        const char* language;  // the LANGUAGE list of preferences, or empty
+        QStringList seen;
+    } desktops[] = {
+        {"de_DE.UTF-8", "", {"chosen=de", "cancel=Abbrechen", "error=Die Daten für „0“ konnten nicht gespeichert werden", "pictures=de"}},
+        {"C", "", {"chosen=", "cancel=Cancel", "error=Failed to set data for '0'", "pictures=en"}},
+        {"en_US.UTF-8", "", {"chosen=", "cancel=Cancel", "error=Failed to set data for '0'", "pictures=en"}},
+        // French first, which has no catalogue of ours: Qt's texts in French, ours and the pictures German.
+        {"fr_FR.UTF-8", "fr:de", {"chosen=de", "cancel=Annuler", "error=Die Daten für „0“ konnten nicht gespeichert werden", "pictures=de"}},
+        // English preferred on German formats: English words, English pictures.
+        {"de_DE.UTF-8", "en", {"chosen=", "cancel=Cancel", "error=Failed to set data for '0'", "pictures=en"}},
+    };
+    for (const auto& desktop : desktops) {
+        SCOPED_TRACE(std::string(desktop.lang) + " preferring " + desktop.language);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            environment.remove(QLatin1String(variable));
+        environment.insert(QStringLiteral("LANG"), QLatin1String(desktop.lang));
+        if (*desktop.language)
+            environment.insert(QStringLiteral("LANGUAGE"), QLatin1String(desktop.language));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess probe;
+        probe.setProcessEnvironment(environment);
+        probe.start(QStringLiteral(BRAMBLEROUTE_LANGUAGE_PROBE), QStringList{});
+        ASSERT_TRUE(probe.waitForFinished(30000));
+        EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+        const QStringList seen = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(seen.join(u'|').toStdString(), desktop.seen.join(u'|').toStdString());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
