@@ -522,4 +522,12 @@ autores de Brambleroute</translation>
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>YesNoKeys</name>
+    <message>
+        <source>Y</source>
+        <comment>The letter that answers Yes on the yes/no cards: one capital letter</comment>
+        <translation type="vanished">S</translation>
+    </message>
+</context>
 </TS>

@@ -522,4 +522,12 @@ makers van Brambleroute</translation>
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>YesNoKeys</name>
+    <message>
+        <source>Y</source>
+        <comment>The letter that answers Yes on the yes/no cards: one capital letter</comment>
+        <translation type="vanished">J</translation>
+    </message>
+</context>
 </TS>

@@ -273,8 +273,8 @@ TEST(Language, QtsTextsOursAndThePicturesFollowTheDesktop)
         {"de_DE.UTF-8", "", {"chosen=de", "cancel=Abbrechen", "error=Die Daten für „0“ konnten nicht gespeichert werden", "pictures=de"}},
         {"C", "", {"chosen=", "cancel=Cancel", "error=Failed to set data for '0'", "pictures=en"}},
         {"en_US.UTF-8", "", {"chosen=", "cancel=Cancel", "error=Failed to set data for '0'", "pictures=en"}},
-        // French first, which has no catalogue of ours: Qt's texts in French, ours and the pictures German.
-        {"fr_FR.UTF-8", "fr:de", {"chosen=de", "cancel=Annuler", "error=Die Daten für „0“ konnten nicht gespeichert werden", "pictures=de"}},
+        // Swedish first, which has no catalogue of ours: everything German, the language chosen.
+        {"sv_SE.UTF-8", "sv:de", {"chosen=de", "cancel=Abbrechen", "error=Die Daten für „0“ konnten nicht gespeichert werden", "pictures=de"}},
         // English preferred on German formats: English words, English pictures.
         {"de_DE.UTF-8", "en", {"chosen=", "cancel=Cancel", "error=Failed to set data for '0'", "pictures=en"}},
     };
