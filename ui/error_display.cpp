@@ -2,6 +2,8 @@
 
 #include "ui/error_words.h"
 
+#include <exception>
+
 QString ErrorDisplayText(const QString& message)
 {
     if (message.isEmpty() || message.back().unicode() <= u'.')
@@ -19,5 +21,20 @@ void ShowPlainMessage(QMessageBox::Icon icon, const QString& caption, const QStr
 
 void ShowStandardError(const QString& message)
 {
-    ShowPlainMessage(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), ErrorDisplayText(ErrorInPlayersLanguage(message)));
+    ShowPlainMessage(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), ErrorDisplayText(message));
+}
+
+void ShowCaughtError() noexcept
+{
+    QString message;
+    try {
+        throw;
+    } catch (const GameError& error) {
+        message = ErrorInPlayersLanguage(error);
+    } catch (const std::exception& error) {
+        message = UnidentifiedErrorInPlayersLanguage(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        message = ErrorInPlayersLanguage(ErrorId::UnknownError);
+    }
+    ShowStandardError(message);
 }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -145,15 +146,33 @@ protected:
 
 TEST_F(GermanCatalogue, ErrorsMadeBelowTheWindowsAreShownInGerman)
 {
+    struct Case {
+        GameError error;
+        const char* german;
+    };
+    const Case cases[] = {
+        {GameError(ErrorId::StoreNotWritten, {"0"}), "Die Daten für „0“ konnten nicht gespeichert werden"},
+        {GameError(ErrorId::NotAnInteger, {"x"}), "„x“ ist keine gültige ganze Zahl"},
+        {GameError(ErrorId::PictureUnreadable, {":/pictures/a.png"}), "Das Bild :/pictures/a.png kann nicht gelesen werden"},
+        // an argument holding a placeholder stays as it came
+        {GameError(ErrorId::NotAnInteger, {"%2"}), "„%2“ ist keine gültige ganze Zahl"},
+        {GameError(ErrorId::NotAnInteger, {"%1"}), "„%1“ ist keine gültige ganze Zahl"},
+        // an argument that is an identity is translated too; a library's words are not
+        {GameError(ErrorId::LibraryText, {ErrorId::UnknownError}), "Unbekannter Fehler"},
+        {GameError(ErrorId::LibraryText, {"Not a JPEG file: starts with 0x00 0x00"}), "Not a JPEG file: starts with 0x00 0x00"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ErrorInPlayersLanguage(c.error), QString::fromUtf8(c.german)) << c.error.what();
+}
+
+TEST_F(GermanCatalogue, MusicErrorsMatchedByTheirEnglishAreShownInGerman)
+{
     const std::pair<const char*, const char*> cases[] = {
-        {"Failed to set data for '0'", "Die Daten für „0“ konnten nicht gespeichert werden"},
-        {"'x' is not a valid integer value", "„x“ ist keine gültige ganze Zahl"},
         {"No MCI device open", "Kein MCI-Gerät geöffnet"},
         // a part that is itself a known text is translated too
         {"The sound font /f.sf2 could not be loaded: Unknown error code",
          "Der SoundFont /f.sf2 konnte nicht geladen werden: Unbekannter Fehlercode"},
         // a part holding a placeholder stays as it came
-        {"'%2' is not a valid integer value", "„%2“ ist keine gültige ganze Zahl"},
         {"The sound font %2 could not be loaded: %1", "Der SoundFont %2 konnte nicht geladen werden: %1"},
         // a library's own text, and one that only begins like ours, as they came
         {"fluidsynth: error: not a SoundFont", "fluidsynth: error: not a SoundFont"},
@@ -161,13 +180,32 @@ TEST_F(GermanCatalogue, ErrorsMadeBelowTheWindowsAreShownInGerman)
         {"", ""},
     };
     for (const auto& [english, german] : cases)
-        EXPECT_EQ(ErrorInPlayersLanguage(QString::fromUtf8(english)), QString::fromUtf8(german)) << english;
+        EXPECT_EQ(UnidentifiedErrorInPlayersLanguage(QString::fromUtf8(english)), QString::fromUtf8(german)) << english;
 }
 
-TEST(Language, WithoutACatalogueAnErrorIsShownAsItCame)
+TEST(Language, WithoutACatalogueAnErrorIsShownInEnglish)
 {
-    for (const char* english : {"Failed to set data for '0'", "Unknown error", "anything else"})
-        EXPECT_EQ(ErrorInPlayersLanguage(QLatin1String(english)), QLatin1String(english));
+    for (const ErrorId id : {ErrorId::StoreNotWritten, ErrorId::UnknownError, ErrorId::JpegEmpty}) {
+        const GameError error(id, {"0"});
+        EXPECT_EQ(ErrorInPlayersLanguage(error), QString::fromUtf8(error.what()));
+    }
+    for (const char* english : {"No MCI device open", "Unknown error", "anything else"})
+        EXPECT_EQ(UnidentifiedErrorInPlayersLanguage(QLatin1String(english)), QLatin1String(english));
+}
+
+// Every identity has an English text of its own and, but for a library's
+// words, a German one: a text added without its translation fails here.
+TEST_F(GermanCatalogue, EveryIdentityHasItsOwnTextInBothLanguages)
+{
+    std::set<std::string> english;
+    for (int i = 0; i < static_cast<int>(ErrorId::kCount); ++i) {
+        const auto id = static_cast<ErrorId>(i);
+        const std::string text = EnglishErrorText(id);
+        EXPECT_TRUE(english.insert(text).second) << "two identities read \"" << text << '"';
+        if (id != ErrorId::LibraryText) {
+            EXPECT_NE(ErrorInPlayersLanguage(id), QString::fromStdString(text)) << text;
+        }
+    }
 }
 
 }  // namespace
