@@ -1,6 +1,7 @@
 #include "ui/unit1.h"
 
 #include "assets/pictures/pictures.h"
+#include "assets/pictures/places.h"
 #include "scores/end_of_game.h"
 #include "ui/app.h"
 #include "ui/center_on_main_form.h"
@@ -23,6 +24,8 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
+
+#include <utility>
 
 HighScores HighScoreTable;
 
@@ -75,6 +78,15 @@ void TForm1::BuildControls()
     Image8 = layout.Image8;
     SpeedButton1 = layout.SpeedButton1;
     MediaPlayer1 = layout.MediaPlayer1;
+    // clang-format off
+    const std::pair<QWidget*, QRect> places[] = {
+        {Image2, art::kNewPlace}, {Image3, art::kMusicPlace}, {Image4, art::kFamePlace},
+        {Image5, art::kRulesPlace}, {Image6, art::kAboutPlace}, {Image7, art::kQuitPlace},
+        {SCORE, art::kScoreBox}, {Label1, art::kPublisherLogo}, {InfoLabel, art::kInfoArea}, {Label2, art::kMakerLogo},
+    };
+    // clang-format on
+    for (const auto& [control, place] : places)
+        control->setGeometry(place);
 }
 
 void TForm1::SetUpWindow()

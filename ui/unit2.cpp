@@ -1,5 +1,6 @@
 #include "ui/unit2.h"
 
+#include "assets/pictures/places.h"
 #include "ui/handler_entry.h"
 #include "ui_unit2.h"
 
@@ -9,6 +10,7 @@ TForm2::TForm2(QWidget* parent) : CardWindow(parent, OnTop::Yes), ui(std::make_u
 {
     ui->setupUi(this);
     setFixedSize(317, 195);
+    ui->OK_BUTTON->setGeometry(art::kCardOkPlace);
     connect(ui->OK_BUTTON, &PictureControl::mousePressed, this,
             [this](PictureControl* sender, Qt::MouseButton) { OK_BUTTONMouseDown(sender); });
     connect(ui->OK_BUTTON, &PictureControl::mouseReleased, this,

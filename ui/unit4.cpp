@@ -1,5 +1,6 @@
 #include "ui/unit4.h"
 
+#include "assets/pictures/places.h"
 #include "ui/handler_entry.h"
 #include "ui/high_score_rows.h"
 #include "ui/look.h"
@@ -11,6 +12,7 @@ TForm4::TForm4(QWidget* parent) : CardWindow(parent, OnTop::No), ui(std::make_un
 {
     ui->setupUi(this);
     setFixedSize(316, 249);
+    ui->OK->setGeometry(art::kFameOkPlace);
     // clang-format off
     SetColours(ui->ListView1, {
         {QPalette::Base, Qt::black},
