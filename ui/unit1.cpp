@@ -2,6 +2,7 @@
 
 #include "assets/pictures/pictures.h"
 #include "assets/pictures/places.h"
+#include "game/cue_names.h"
 #include "scores/end_of_game.h"
 #include "ui/app.h"
 #include "ui/center_on_main_form.h"
@@ -222,7 +223,7 @@ void TForm1::MenuMouseDown(PictureControl* sender)
 {
     RunHandler([&] {
         sender->setPictureShown(false);
-        playCue_("Clk.wav");
+        playCue_(kClickCue);
     });
 }
 
@@ -261,7 +262,7 @@ void TForm1::RunMenuAction(int tag)
     case kAboutTag:
         Form2->BACK()->setPicture(Form2->ABOUT()->picture());
         CenterOnMainForm(Form2);
-        playCue_("about.wav");
+        playCue_(kAboutCue);
         Form2->exec();
         break;
     case kQuitTag:
