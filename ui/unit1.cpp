@@ -155,10 +155,7 @@ void TForm1::ConnectMenuPictures()
 {
     for (PictureControl* button : {Image2, Image3, Image4, Image5, Image6, Image7, music_in, music_out}) {
         button->setAccessibleName(MenuButtonName(button->tag()));
-        connect(button, &PictureControl::mousePressed, this,
-                [this](PictureControl* sender, Qt::MouseButton) { MenuMouseDown(sender); });
-        connect(button, &PictureControl::mouseReleased, this,
-                [this](PictureControl* sender, Qt::MouseButton) { MenuMouseUp(sender); });
+        ConnectPressAndRelease(button, this, &TForm1::MenuMouseDown, &TForm1::MenuMouseUp);
     }
 }
 

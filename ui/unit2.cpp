@@ -11,10 +11,7 @@ TForm2::TForm2(QWidget* parent) : CardWindow(parent, OnTop::Yes), ui(std::make_u
     ui->setupUi(this);
     setFixedSize(317, 195);
     ui->OK_BUTTON->setGeometry(art::kCardOkPlace);
-    connect(ui->OK_BUTTON, &PictureControl::mousePressed, this,
-            [this](PictureControl* sender, Qt::MouseButton) { OK_BUTTONMouseDown(sender); });
-    connect(ui->OK_BUTTON, &PictureControl::mouseReleased, this,
-            [this](PictureControl* sender, Qt::MouseButton) { OK_BUTTONMouseUp(sender); });
+    ConnectPressAndRelease(ui->OK_BUTTON, this, &TForm2::OK_BUTTONMouseDown, &TForm2::OK_BUTTONMouseUp);
     connect(ui->OK_BUTTON, &PictureControl::clicked, this, &TForm2::OKClick);
 }
 

@@ -12,12 +12,8 @@ TForm3::TForm3(QWidget* parent) : CardWindow(parent, OnTop::Yes), ui(std::make_u
     setFixedSize(317, 195);
     ui->Yes->setGeometry(art::kYesPlace);
     ui->No->setGeometry(art::kNoPlace);
-    for (PictureControl* button : {ui->Yes, ui->No}) {
-        connect(button, &PictureControl::mousePressed, this,
-                [this](PictureControl* sender, Qt::MouseButton) { MenuMouseDown(sender); });
-        connect(button, &PictureControl::mouseReleased, this,
-                [this](PictureControl* sender, Qt::MouseButton) { MenuMouseUp(sender); });
-    }
+    for (PictureControl* button : {ui->Yes, ui->No})
+        ConnectPressAndRelease(button, this, &TForm3::MenuMouseDown, &TForm3::MenuMouseUp);
 }
 
 TForm3::~TForm3() = default;
