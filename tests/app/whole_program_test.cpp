@@ -2,6 +2,8 @@
 #include "tests/support/whole_program.h"
 #include "tests/ui/broken_store.h"
 
+#include <QThread>
+
 using namespace wholeprogram;
 
 TEST_F(WholeProgram, KnightStartsFromTheClockMovesAndClosingSavesNothing)
@@ -78,13 +80,4 @@ TEST_F(WholeProgram, AKeyAtOnceOpensTheNameEntryAndTheIconHoldsFourSizes)
     EXPECT_TRUE(WaitFor([&] { return xdisplay::IconSizes(*window) == sizes; }))
         << xdisplay::IconSizes(*window).size() << " pictures in the icon";
     EXPECT_EQ(game.state(), QProcess::Running);
-}
-
-int main(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    // Only for the picture resources; the program under test draws on the display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    return RUN_ALL_TESTS();
 }

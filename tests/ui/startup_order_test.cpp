@@ -191,7 +191,7 @@ TEST(StartUp, AWindowThatFailsToBuildEndsTheLoopAndTakesNoInput)
     for (int failing : {2, 4, 5}) {
         SCOPED_TRACE(failing);
         ProgramForms forms(
-            ProgramForms::RestAfterFirstPaint{}, [](const char*) {}, [] { return 1700000000u; },
+            ProgramForms::RestAfterFirstPaint{}, [](const char*) {}, [] { return testsupport::kFakeNow; },
             [failing](int number) {
                 if (number == failing)
                     throw std::runtime_error("Out of memory");
