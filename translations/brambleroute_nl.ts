@@ -357,6 +357,15 @@ makers van Brambleroute</translation>
         <source>The music program sent something that is not a notice: %1</source>
         <translation>Het muziekprogramma stuurde iets dat geen melding is: %1</translation>
     </message>
+    <message>
+        <source>%1</source>
+        <comment>the synthesiser&apos;s own words</comment>
+        <translation>Dit bestand kan niet als MIDI-muziek worden gelezen (%1)</translation>
+    </message>
+    <message>
+        <source>The music program was sent a request it does not know: %1</source>
+        <translation>Het muziekprogramma kreeg een verzoek dat het niet kent: %1</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerBar</name>
@@ -520,14 +529,6 @@ makers van Brambleroute</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>YesNoKeys</name>
-    <message>
-        <source>Y</source>
-        <comment>The letter that answers Yes on the yes/no cards: one capital letter</comment>
-        <translation type="vanished">J</translation>
     </message>
 </context>
 </TS>

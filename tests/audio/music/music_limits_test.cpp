@@ -69,7 +69,7 @@ TEST_P(BrokenFiles, AreRefusedWithTheirTextAndTheProgramEnds)
     else if (broken.kind == BrokenFile::Fifo)
         ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << "a named pipe cannot be made here";
     program.Send("open " + path);
-    EXPECT_EQ(program.Next(), std::string("error music ") + broken.text);
+    EXPECT_EQ(fixture::InEnglish(program.Next()), std::string("error ") + broken.text);
     EXPECT_EQ(program.Exit(), 1);
 }
 
@@ -174,8 +174,8 @@ TEST(MusicLimits, ASynthesiserThatRunsAwayStopsThePieceWithItsText)
     program.Send("open " + program.Write("piece.mid", fixture::InfiniteSamples()));
     ASSERT_EQ(program.Next(), "opened");
     program.Send("play");
-    EXPECT_EQ(program.WaitFor("error"),
-              "error music The music was stopped: the synthesiser put out samples that are infinite or far beyond full scale");
+    EXPECT_EQ(fixture::InEnglish(program.WaitFor("error")),
+              "error The music was stopped: the synthesiser put out samples that are infinite or far beyond full scale");
     EXPECT_EQ(program.Exit(), 1);
     for (const float v : program.Capture())
         ASSERT_TRUE(std::isfinite(v)) << "a sample that is not finite reached the device";
@@ -184,8 +184,8 @@ TEST(MusicLimits, ASynthesiserThatRunsAwayStopsThePieceWithItsText)
 TEST(MusicLimits, AMissingSoundFontIsToldNamingThePackage)
 {
     MusicProgram program({"BRAMBLEROUTE_SOUNDFONT=/no/such/font.sf2"});
-    EXPECT_EQ(program.Next(), "error music No sound font for the music at /no/such/font.sf2; install the package "
-                              "timgm6mb-soundfont or name a font file in BRAMBLEROUTE_SOUNDFONT");
+    EXPECT_EQ(fixture::InEnglish(program.Next()), "error No sound font for the music at /no/such/font.sf2; install the package "
+                                                  "timgm6mb-soundfont or name a font file in BRAMBLEROUTE_SOUNDFONT");
     EXPECT_EQ(program.Exit(), 1);
 }
 
