@@ -92,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Midi, BrokenFiles, ::testing::Values(
     BrokenFile{"Tracks255", fixture::ManyTracks(255), kTooManyTracks},
     BrokenFile{"TicksReach2To31", fixture::TicksInAll(kTickLimit), kNeverEnds},
     BrokenFile{"TickOverflowsOnTheWay", fixture::NearlyEndlessTicks(), kNeverEnds},
+    BrokenFile{"TimeSignatureThenTicksReach2To31", fixture::TimeSignatureThenTicksInAll(kTickLimit), kNeverEnds},
+    BrokenFile{"RunningStatusCarriedThenTicksReach2To31", fixture::RunningStatusCarriedThenTicksInAll(kTickLimit), kNeverEnds},
     BrokenFile{"ZeroDivision", fixture::ZeroDivision(), "The piece never advances: its header gives 0 ticks a quarter note"},
     BrokenFile{"Over16MB", PaddedTo((16u << 20) + 1), "The MIDI file is too big: more than 16 MB"},
     BrokenFile{"Missing", "", kCannotOpen, BrokenFile::Missing},
@@ -103,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(Midi, BrokenFiles, ::testing::Values(
 TEST(MusicLimits, PiecesJustInsideTheLimitsOpen)
 {
     // clang-format off
-    const std::string pieces[] = {fixture::ManyTracks(127), PaddedTo(16u << 20), fixture::TicksInAll(kTickLimit - 10'000)};
+    const std::string pieces[] = {fixture::ManyTracks(127), PaddedTo(16u << 20), fixture::TicksInAll(kTickLimit - 10'000),
+                                  fixture::TimeSignatureThenTicksInAll(kTickLimit - 10'000),
+                                  fixture::RunningStatusCarriedThenTicksInAll(kTickLimit - 10'000)};
     // clang-format on
     for (const std::string& bytes : pieces) {
         MusicProgram program;
