@@ -3,6 +3,7 @@
 #include "audio/output/alert_call.h"
 
 #include "audio/output/cue_decoder.h"
+#include "audio/output/output_probe.h"
 #include "audio/output/stream_name.h"
 
 #include <mutex>
@@ -281,8 +282,7 @@ void AudioEngine::OpenDevice()
     want.samples = kDeviceFrames;
     want.callback = &AudioEngine::Callback;
     want.userdata = this;
-    if (stepHook_)
-        stepHook_(Step::Opening);
+    Probe(OutputStep::Opening);
     // No allowed changes: SDL converts to whatever the hardware takes, so
     // every source can rely on the one format.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
@@ -293,8 +293,7 @@ void AudioEngine::OpenDevice()
     }
     status_.store(device_ ? OutputStatus::Open : OutputStatus::Unavailable);
     CountOpenTry();
-    if (stepHook_)
-        stepHook_(Step::Opened);
+    Probe(OutputStep::Opened);
 }
 
 void AudioEngine::CountOpenTry()

@@ -71,14 +71,6 @@ public:
 
     OutputStatus Status() const { return status_.load(); }
 
-    // For tests: where the worker stops to let a test hold it. The hook runs
-    // on the worker with no lock held, just before SDL opens the device and
-    // once the try to open it is counted; set it before the first request.
-    enum class Step {
-        Opening,
-        Opened
-    };
-    void SetStepHook(std::function<void(Step)> hook) { stepHook_ = std::move(hook); }
     // True once every request made so far has been handled by the worker.
     bool WaitUntilSettled(std::chrono::milliseconds timeout);
     // Settled, and nothing is sounding any more (the device is paused).
@@ -129,7 +121,6 @@ private:
     // The worker's own: no other thread reads them.
     SDL_AudioDeviceID device_ = 0;
     bool audioStarted_ = false;  // SDL's audio subsystem is up
-    std::function<void(Step)> stepHook_;
 
     std::mutex alertMutex_;
     std::function<void()> alert_;

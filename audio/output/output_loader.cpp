@@ -3,6 +3,7 @@
 #include "audio/exit_shutdown.h"
 #include "audio/module_loader.h"
 #include "audio/output/alert_call.h"
+#include "audio/output/output_probe.h"
 #include "audio/output/play_cue.h"
 #include "audio/output/process_output.h"
 
@@ -130,8 +131,8 @@ void OutputLoader::PlayOpenedCue(std::FILE* opened)
         output->PlayOpenedCue(file.release());
         return;
     }
-    if (queued && stepHook_)
-        stepHook_(Step::CueQueued);
+    if (queued)
+        Probe(OutputStep::CueQueued);
     if (!found)
         Alert();
 }

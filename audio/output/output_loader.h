@@ -57,13 +57,6 @@ public:
     // The text of the last failure to load, for whoever wants to know why.
     std::string Failure() const;
 
-    // For tests: CueQueued runs on the cue's thread, with no lock held, once
-    // a cue was kept for the module still loading. Set before the first cue.
-    enum class Step {
-        CueQueued
-    };
-    void SetStepHook(std::function<void(Step)> hook) { stepHook_ = std::move(hook); }
-
 private:
     void StartLoadingLocked();
     void Load();
@@ -83,7 +76,6 @@ private:
     bool alertChanged_ = false;
     bool handedOver_ = false;  // the module got everything and took over once
     std::string failure_;
-    std::function<void(Step)> stepHook_;
     std::thread worker_;
 };
 

@@ -3,6 +3,7 @@
 // that nobody reads, which blocks the opening as a hung sound server does.
 
 #include "audio/output/audio_engine.h"
+#include "audio/output/output_probe.h"
 #include "tests/support/audio_threads.h"
 #include "tests/support/step_gate.h"
 #include "tests/support/wave_fixture.h"
@@ -20,7 +21,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Step = audio::AudioEngine::Step;
+using Step = audio::OutputStep;
 
 constexpr auto kPatience = 5s;
 constexpr auto kRest = 300ms;
@@ -37,7 +38,7 @@ protected:
         fixture::CaptureTo(capturePath);
         std::filesystem::current_path(dir.Path());
         fixture::WriteWave(dir.File("Clk.wav"), fixture::Signal(4410, 5), audio::kDeviceRate, 1);
-        engine.SetStepHook(gate.Hook());
+        audio::SetOutputProbe(&probe);
     }
 
     // A cue, heard out, then the silence that closes the device.
@@ -52,6 +53,11 @@ protected:
     fixture::KeepCurrentDir keepDir;
     std::string capturePath = dir.File("capture.raw");
     fixture::StepGate<Step> gate;
+    const audio::OutputProbe probe = gate.Hook();
+    // Cleared once the engine below is gone, its worker with it.
+    struct ProbeCleared {
+        ~ProbeCleared() { audio::SetOutputProbe(nullptr); }
+    } probeCleared;
     audio::AudioEngine engine{kRest};
 };
 

@@ -1,6 +1,7 @@
 // The program's side of the sound output: the module loaded on a thread of
 // its own, cues asked for while it loads, and no module at all.
 #include "audio/output/output_loader.h"
+#include "audio/output/output_probe.h"
 #include "tests/support/step_gate.h"
 #include "tests/support/wave_fixture.h"
 
@@ -155,12 +156,16 @@ TEST_F(LoaderTest, ACueAskedForAsTheModuleFinishesLoadingPlays)
     Gate gate;
     const std::string before = FakeLog() == "(not loaded)" ? "" : FakeLog();
     audio::OutputLoader loader(FAKE_SOUND_MODULE);
-    fixture::StepGate<audio::OutputLoader::Step> steps;
-    loader.SetStepHook(steps.Hook());
+    fixture::StepGate<audio::OutputStep> steps;
+    const audio::OutputProbe probe = steps.Hook();
+    audio::SetOutputProbe(&probe);
+    struct ProbeCleared {
+        ~ProbeCleared() { audio::SetOutputProbe(nullptr); }
+    } probeCleared;
     loader.StartLoading();
-    steps.HoldAt(audio::OutputLoader::Step::CueQueued);
+    steps.HoldAt(audio::OutputStep::CueQueued);
     auto cue = std::async(std::launch::async, [&] { loader.PlayCue("first.wav"); });
-    ASSERT_TRUE(steps.WaitUntilHeld(audio::OutputLoader::Step::CueQueued));
+    ASSERT_TRUE(steps.WaitUntilHeld(audio::OutputStep::CueQueued));
     gate.Open();
     ASSERT_TRUE(loader.WaitUntilLoaded(kPatience));
     steps.ReleaseAll();
