@@ -61,6 +61,7 @@ TEST_F(Music, QuitWhileASlowPiecePlaysEndsTheGameAndItsMusicAtOnce)
     ASSERT_TRUE(Choose(costly)) << "the dialog did not take the path";
     const qint64 music = MusicProgram();
     ASSERT_NE(music, 0) << "no music program holds the piece";
+    ASSERT_TRUE(WaitFor([&] { return PlayLit(); })) << "Play cannot be pressed";
     ASSERT_TRUE(Click(kPlayButton));
     const qint64 before = CapturedBytes();
     ASSERT_TRUE(WaitFor([&] { return CapturedBytes() > before + 64 * 1024; })) << "the piece is not playing";
@@ -81,6 +82,7 @@ TEST_F(Music, AnotherPieceChosenWhileOnePlaysStopsItAndTheWindowAnswers)
     ASSERT_TRUE(Choose(tune));
     const qint64 first = MusicProgram();
     ASSERT_NE(first, 0) << "no music program holds the piece";
+    ASSERT_TRUE(WaitFor([&] { return PlayLit(); })) << "Play cannot be pressed";
     ASSERT_TRUE(Click(kPlayButton));
     ASSERT_TRUE(WaitFor([&] { return MusicCaptured(); })) << "the first piece is not heard";
 
@@ -104,6 +106,7 @@ TEST_F(Music, AnotherPieceChosenWhileOnePlaysStopsItAndTheWindowAnswers)
     ASSERT_TRUE(WaitFor([&] { return xdisplay::FocusedWindow() != card; })) << "the rules card stayed";
 
     // The second program's stream starts its capture afresh.
+    ASSERT_TRUE(WaitFor([&] { return PlayLit(); })) << "Play cannot be pressed";
     ASSERT_TRUE(Click(kPlayButton));
     EXPECT_TRUE(WaitFor([&] { return CapturedBytes() != stopped && MusicCaptured(); })) << "the second piece is not heard";
     EXPECT_EQ(MusicProgram(), secondProgram);
@@ -139,6 +142,9 @@ TEST_F(Music, TheLargestPieceOnOneBusyProcessorOpensPlaysAndQuitsWithZero)
         ASSERT_EQ(StatusText(pid, "Cpus_allowed_list"), QByteArray::number(cpu)) << "not on processor " << cpu;
     ASSERT_TRUE(OpenPanel()) << "no music panel";
     ASSERT_TRUE(Choose(big)) << "the dialog did not take the path";
+    // The check of so big a file on a shared processor takes its time; the
+    // player presses Play once it can be pressed.
+    ASSERT_TRUE(WaitFor([&] { return PlayLit(); }, 15000)) << "the piece did not open";
     ASSERT_TRUE(Click(kPlayButton));
     EXPECT_TRUE(WaitFor([&] { return MusicCaptured(); }, 15000)) << "the piece is not heard";
 
@@ -160,6 +166,7 @@ TEST_F(Music, AfterASongAndItsRestTheGameHasTheMemoryAndThreadsOfBefore)
     const std::optional<qint64> threadsBefore = StatusField(game.processId(), "Threads");
     ASSERT_TRUE(memoryBefore && threadsBefore);
 
+    ASSERT_TRUE(WaitFor([&] { return PlayLit(); })) << "Play cannot be pressed";
     ASSERT_TRUE(Click(kPlayButton));
     ASSERT_TRUE(WaitFor([&] { return MusicCaptured(); })) << "the song is not heard";
     // Two seconds of song, then ten of rest, and the program is gone.

@@ -149,6 +149,21 @@ protected:
         return qRed(edge) > 150 && qBlue(edge) < 100;
     }
 
+    // Whether the bar's Play button shows its coloured picture: the piece
+    // is open, so a click on it plays.
+    bool PlayLit() const
+    {
+        const QPoint at = client.topLeft() + kPanel.topLeft() + QPoint(36, 5);
+        const QImage grabbed = xdisplay::Grab(QRect(at, QSize(29, 30)));
+        for (int y = 0; y < grabbed.height(); ++y)
+            for (int x = 0; x < grabbed.width(); ++x) {
+                const QRgb p = grabbed.pixel(x, y);
+                if (qGreen(p) > qRed(p) + 60 && qGreen(p) > qBlue(p) + 60)
+                    return true;
+            }
+        return false;
+    }
+
     // The music program the game runs now, or 0.
     qint64 MusicProgram() const
     {

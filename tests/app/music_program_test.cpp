@@ -32,6 +32,7 @@ TEST_F(Music, ChosenFilePlaysUntilQuitEndsTheProgramWithZero)
     const qint64 beforePlay = CapturedBytes();
     QThread::msleep(300);
     EXPECT_FALSE(MusicCaptured(beforePlay)) << "music before Play";
+    ASSERT_TRUE(WaitFor([&] { return PlayLit(); })) << "Play cannot be pressed";
     ASSERT_TRUE(Click(kPlayButton));
     EXPECT_TRUE(WaitFor([&] { return MusicCaptured(beforePlay); })) << "no music on the sound output";
 
