@@ -458,6 +458,10 @@ Brambleroute-Entwickler</translation>
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -499,6 +503,19 @@ Brambleroute-Entwickler</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>YesNoKeys</name>
+    <message>
+        <source>Y</source>
+        <comment>The letter that answers Yes on the yes/no cards: one capital letter</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>%1 for yes, N for no.</source>
+        <comment>Spoken after a yes/no card&apos;s question; %1 is the yes letter</comment>
+        <translation>%1 für Ja, N für Nein.</translation>
     </message>
 </context>
 </TS>

@@ -94,3 +94,44 @@ TEST_F(GermanWindows, TheCardsCopyInTheGermanPictures)
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     }
 }
+
+// The German card reads "Ja" and "Nein": J answers Yes beside Y, with or
+// without Shift, and N No; a screen reader is told the keys.
+TEST_F(GermanWindows, TheYesLetterAnswersTheQuitCard)
+{
+    const auto chord = [](Qt::Key key) {
+        return [key](QWindow* w) {
+            QTest::keyPress(w, Qt::Key_Shift, Qt::ShiftModifier);
+            QTest::keyPress(w, key, Qt::ShiftModifier);
+            QTest::keyRelease(w, Qt::Key_Shift, Qt::ShiftModifier);
+            QTest::keyRelease(w, key);
+        };
+    };
+    const struct {
+        const char* name;
+        Answer answer;
+        int before;
+        int expected;
+    } rows[] = {
+        {"J", Key(Qt::Key_J), 0, 1},
+        {"Shift+J", chord(Qt::Key_J), 0, 1},
+        {"Y", Key(Qt::Key_Y), 0, 1},
+        {"N", Key(Qt::Key_N), 1, 0},
+        {"Shift+N", chord(Qt::Key_N), 1, 0},
+        {"Z", Key(Qt::Key_Z), 0, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        showings.clear();
+        terminateRequests = 0;
+        form3->SetTag(row.before);
+        Then(row.answer);
+        PressAndRelease(form->Image7);
+        ASSERT_EQ(showings.size(), 1u);
+        EXPECT_EQ(form3->Tag(), row.expected);
+        EXPECT_EQ(terminateRequests, row.expected);
+        EXPECT_EQ(form3->windowTitle(), QStringLiteral("Beenden?"));
+        EXPECT_TRUE(form3->accessibleDescription().endsWith(QStringLiteral(" J für Ja, N für Nein.")))
+            << form3->accessibleDescription().toStdString();
+    }
+}
