@@ -134,10 +134,10 @@ const std::vector<std::pair<const char*, const char*>> kEnglishMenu = {
 const std::vector<std::pair<const char*, const char*>> kGermanMenu = {
     {"Neues Spiel", "Ein neues Spiel beginnen"},
     {"Musik", "Die Musik steuern"},
-    {"Bestenliste", "Die Bestenliste"},
+    {"Bestenliste", "Die Bestenliste anzeigen"},
     {"Regeln", "Die einfachen Regeln von Brambleroute"},
-    {"Über", "Über Brambleroute"},
-    {"Beenden", "Das Spiel beenden"},
+    {"Über Brambleroute", "Informationen zu Brambleroute"},
+    {"Beenden", "Brambleroute beenden"},
 };
 
 const Spoken kSpoken[] = {
@@ -225,7 +225,7 @@ TEST_F(LanguageProgram, TheDesktopsLanguageNamesTheButtonsTheCardsAndChoosesTheP
         ASSERT_TRUE(WaitFor([&] { return !Window(spoken.rules, &card).empty(); })) << "no rules card";
         EXPECT_EQ(DescriptionOf(card), CardWordsIn(spoken.german, CardPicture::Rules));
         if (spoken.german) {
-            EXPECT_EQ(DescriptionOf(card).rfind("Brambleroute V1.1. Ziel: Ziehen Sie den Springer", 0), 0u)
+            EXPECT_EQ(DescriptionOf(card).rfind("Brambleroute V1.1. Spielziel: Ziehen Sie mit dem Springer", 0), 0u)
                 << DescriptionOf(card);
         }
         const QRect extents = ScreenExtents(card);

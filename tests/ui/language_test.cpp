@@ -146,7 +146,7 @@ protected:
 TEST_F(GermanCatalogue, ErrorsMadeBelowTheWindowsAreShownInGerman)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"Failed to set data for '0'", "Die Daten für „0“ konnten nicht gespeichert werden"},
+        {"Failed to set data for '0'", "Die Bestenliste konnte nicht gespeichert werden (Eintrag „0“)"},
         {"'x' is not a valid integer value", "„x“ ist keine gültige ganze Zahl"},
         {"No MCI device open", "Kein MCI-Gerät geöffnet"},
         // a part that is itself a known text is translated too
