@@ -64,7 +64,7 @@ screenshot: deps-all
 	cp $(BUILD)/screenshots/moved.png docs/screenshot.png
 
 fuzz: deps-all
-	cmake -S . -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=ON -DBRAMBLEROUTE_FUZZ=ON
+	cmake -S . -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBRAMBLEROUTE_DEBIAN_FLAGS=OFF -DBUILD_TESTING=ON -DBRAMBLEROUTE_FUZZ=ON
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_store_values
 
 # Reports stop the test at once; leaks count; only libraries outside the project
@@ -76,7 +76,7 @@ ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan-suppressions.txt:print_suppressions=0
 TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
-sanitized = cmake -S . -B $(1) $(EVERYTHING) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=$(SANITIZE_BASE) $(2)" \
+sanitized = cmake -S . -B $(1) $(EVERYTHING) -DBRAMBLEROUTE_DEBIAN_FLAGS=OFF -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=$(SANITIZE_BASE) $(2)" \
 	"-DCMAKE_EXE_LINKER_FLAGS=$(2)" "-DCMAKE_SHARED_LINKER_FLAGS=$(2)" "-DCMAKE_MODULE_LINKER_FLAGS=$(2)"
 
 sanitize: deps-all

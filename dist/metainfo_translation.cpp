@@ -1,5 +1,6 @@
 #include "dist/desktop_translation.h"
 
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -20,6 +21,14 @@ struct Pending {
     QString element;
     QStringList translations;
 };
+
+// The text with its runs of spaces and line breaks as single spaces; a
+// no-break space (French puts one before ";" and ":") stays as it is.
+QString Collapsed(const QString& text)
+{
+    static const QRegularExpression breaks(QStringLiteral("[ \\t\\r\\n]+"));
+    return QString(text).replace(breaks, QStringLiteral(" ")).trimmed();
+}
 
 QString Escaped(const QString& text)
 {
@@ -152,9 +161,9 @@ private:
                 }
                 text += u'\n' + indent + open;
                 if (element == QLatin1String("p"))
-                    text += u'\n' + Wrapped(Escaped(translation.simplified()), indent + QStringLiteral("  ")) + u'\n' + indent;
+                    text += u'\n' + Wrapped(Escaped(Collapsed(translation)), indent + QStringLiteral("  ")) + u'\n' + indent;
                 else
-                    text += Escaped(translation.simplified());
+                    text += Escaped(Collapsed(translation));
                 text += close;
             }
         }

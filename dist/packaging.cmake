@@ -15,7 +15,11 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};Brambleroute;games;/")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
-set(CPACK_STRIP_FILES TRUE)
+# The files go stripped into the package and their debug information into
+# brambleroute-dbgsym_1.1_amd64.ddeb, under /usr/lib/debug/.build-id, each
+# stripped file naming its own with a debug link, as Debian's dh_strip does.
+set(CPACK_STRIP_FILES FALSE)
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
@@ -25,7 +29,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-blankenburg, fonts-dejavu-core, timgm6mb-soundfont | sf2-soundfont-gm")
 # Qt's own catalogues, for the file dialog's and the message boxes' buttons in
 # the desktop's language; the game's own words are in the program.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# Qt's Wayland platform, for a desktop without X.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     ${CMAKE_CURRENT_SOURCE_DIR}/debian/postinst ${CMAKE_CURRENT_SOURCE_DIR}/debian/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)

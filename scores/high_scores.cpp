@@ -19,15 +19,17 @@ void LoadFromStore(RegistryStore& store, HighScores& table)
     }
 }
 
-void SaveToStore(RegistryStore& store, const HighScores& table)
+void SaveToStore(RegistryStore& store, const HighScores& table, const std::function<void(int)>& written = {})
 {
     store.OpenKey(kHighScoreKey);
     const std::string first = PlaceValueName(0);
     // Without the update nothing has been written yet, so the save fails at
     // its first value, as it would on a store that cannot be opened.
     if (!store.BeginUpdate()) throw ERegistryException("Failed to set data for '" + first + "'");
-    for (int place = 0; place < kHighScorePlaces; ++place)
+    for (int place = 0; place < kHighScorePlaces; ++place) {
         store.WriteString(PlaceValueName(place), FormatStoredValue(table.Names[place], table.Scores[place]));
+        if (written) written(place);
+    }
     // A failed commit leaves every value as it was: the save failed from the first on.
     if (!store.CommitUpdate()) throw ERegistryException("Failed to set data for '" + first + "'");
 }
@@ -50,10 +52,10 @@ void LoadHighScoresAt(const StoreLocation& location, HighScores& table)
     LoadFromStore(store, table);
 }
 
-void SaveHighScoresAt(const StoreLocation& location, const HighScores& table)
+void SaveHighScoresAt(const StoreLocation& location, const HighScores& table, const std::function<void(int)>& written)
 {
     RegistryStore store(PrepareStoreLocation(location));
-    SaveToStore(store, table);
+    SaveToStore(store, table, written);
 }
 
 void LoadHighScoresFrom(const std::string& storeFile, HighScores& table)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct StoreLocation;
@@ -27,7 +28,9 @@ void SaveHighScores(const HighScores& table);
 
 // The same on the store at a chosen location, made ready as the player's is.
 void LoadHighScoresAt(const StoreLocation& location, HighScores& table);
-void SaveHighScoresAt(const StoreLocation& location, const HighScores& table);
+// `written`, for tests, runs after each value is written, before the eight are
+// committed, with the place just written.
+void SaveHighScoresAt(const StoreLocation& location, const HighScores& table, const std::function<void(int place)>& written = {});
 
 // The same on a named store file instead of the player's store.
 void LoadHighScoresFrom(const std::string& storeFile, HighScores& table);

@@ -99,6 +99,15 @@ std::string InResolvedFolder(const std::string& filePath)
     return (base == "/" ? base : base + "/") + name;
 }
 
+// Set before the first read, which may roll back a save that was killed
+// halfway. In the shared sticky folder only the journal's owner may delete it,
+// so SQLite's usual deleting would lock every other member out of the store;
+// truncated, it stays, with the store's mode, for anyone to reuse.
+bool UseSharedJournal(sqlite3* db)
+{
+    return sqlite3_busy_timeout(db, kBusyTimeoutMs) == SQLITE_OK && Execute(db, "PRAGMA journal_mode = TRUNCATE");
+}
+
 ERegistryException FailedToSet(std::string_view name)
 {
     return ERegistryException("Failed to set data for '" + std::string(name) + "'");
@@ -111,7 +120,7 @@ bool CreateRegistryTables(const std::string& filePath)
     sqlite3* db = nullptr;
     const bool ok = !filePath.empty()
         && sqlite3_open_v2(InResolvedFolder(filePath).c_str(), &db, kOpenFlags, nullptr) == SQLITE_OK
-        && sqlite3_busy_timeout(db, kBusyTimeoutMs) == SQLITE_OK && Execute(db, kSchema.c_str());
+        && UseSharedJournal(db) && Execute(db, kSchema.c_str());
     sqlite3_close(db);
     return ok;
 }
@@ -136,8 +145,7 @@ RegistryStore::RegistryStore(const std::string& filePath, std::string root)
         db_ = nullptr;
         return;
     }
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    if (!CheckTables()) {
+    if (!UseSharedJournal(db_) || !CheckTables()) {
         sqlite3_close(db_);
         db_ = nullptr;
     }

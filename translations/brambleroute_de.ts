@@ -163,6 +163,11 @@ Brambleroute-Entwickler</translation>
         <source>Play again?</source>
         <translation>Noch einmal spielen?</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>A card&apos;s heading and the text under it, read as one</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DesktopFiles</name>
@@ -298,26 +303,6 @@ Brambleroute-Entwickler</translation>
         <translation>Die Musik wurde gestoppt: Der Synthesizer hat Abtastwerte ausgegeben, die unendlich sind oder weit über der Vollaussteuerung liegen</translation>
     </message>
     <message>
-        <source>No sound output for the music: no sound device could be opened</source>
-        <translation>Keine Tonausgabe für die Musik: Es konnte kein Audiogerät geöffnet werden</translation>
-    </message>
-    <message>
-        <source>No thread could be started for the music</source>
-        <translation>Für die Musik konnte kein Thread gestartet werden</translation>
-    </message>
-    <message>
-        <source>The music module could not be loaded: %1</source>
-        <translation>Das Musikmodul konnte nicht geladen werden: %1</translation>
-    </message>
-    <message>
-        <source>The music module %1 has no synthesiser in it</source>
-        <translation>Das Musikmodul %1 enthält keinen Synthesizer</translation>
-    </message>
-    <message>
-        <source>The music module %1 could not start its synthesiser</source>
-        <translation>Das Musikmodul %1 konnte seinen Synthesizer nicht starten</translation>
-    </message>
-    <message>
         <source>No sound font for the music at %1; install the package %2 or name a font file in BRAMBLEROUTE_SOUNDFONT</source>
         <translation>Kein SoundFont für die Musik unter %1; installieren Sie das Paket %2 oder geben Sie in BRAMBLEROUTE_SOUNDFONT eine SoundFont-Datei an</translation>
     </message>
@@ -340,6 +325,42 @@ Brambleroute-Entwickler</translation>
     <message>
         <source>Unsupported JPEG picture</source>
         <translation>Nicht unterstütztes JPEG-Bild</translation>
+    </message>
+    <message>
+        <source>No sound output for the music: %1</source>
+        <translation>Keine Tonausgabe für die Musik: %1</translation>
+    </message>
+    <message>
+        <source>The MIDI file is empty</source>
+        <translation>Die MIDI-Datei ist leer</translation>
+    </message>
+    <message>
+        <source>The MIDI file is damaged: it ends inside its header</source>
+        <translation>Die MIDI-Datei ist beschädigt: Sie endet mitten in ihrem Kopf</translation>
+    </message>
+    <message>
+        <source>The MIDI file has no track: there is no music in it</source>
+        <translation>Die MIDI-Datei hat keine Spur: Es ist keine Musik darin</translation>
+    </message>
+    <message>
+        <source>The music was stopped: there was not enough memory for it</source>
+        <translation>Die Musik wurde angehalten: Es war nicht genug Speicher für sie da</translation>
+    </message>
+    <message>
+        <source>The music program did not get ready within 5 seconds</source>
+        <translation>Das Musikprogramm war nicht innerhalb von 5 Sekunden bereit</translation>
+    </message>
+    <message>
+        <source>The music program ended unexpectedly</source>
+        <translation>Das Musikprogramm wurde unerwartet beendet</translation>
+    </message>
+    <message>
+        <source>The music program stopped answering</source>
+        <translation>Das Musikprogramm antwortet nicht mehr</translation>
+    </message>
+    <message>
+        <source>The music program sent something that is not a notice: %1</source>
+        <translation>Das Musikprogramm hat etwas gesendet, das keine Meldung ist: %1</translation>
     </message>
 </context>
 <context>

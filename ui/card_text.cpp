@@ -20,7 +20,9 @@ QString Sentence(QString text)
 
 QString Heading(const char* heading, const char* body)
 {
-    return art::words(heading) + QStringLiteral(": ") + PlainText(body);
+    // French sets a no-break space before the colon.
+    return QCoreApplication::translate("Cards", "%1: %2", "A card's heading and the text under it, read as one")
+        .arg(art::words(heading), PlainText(body));
 }
 
 QString CardTitle()

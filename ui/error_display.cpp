@@ -2,6 +2,8 @@
 
 #include "ui/error_words.h"
 
+#include <QApplication>
+
 QString ErrorDisplayText(const QString& message)
 {
     if (message.isEmpty() || message.back().unicode() <= u'.')
@@ -11,7 +13,8 @@ QString ErrorDisplayText(const QString& message)
 
 void ShowPlainMessage(QMessageBox::Icon icon, const QString& caption, const QString& text)
 {
-    QMessageBox box(icon, caption, QString(), QMessageBox::Ok);
+    // Over the window it interrupts, transient for it; at start-up there is none.
+    QMessageBox box(icon, caption, QString(), QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.exec();

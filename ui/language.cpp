@@ -58,11 +58,12 @@ QString LoadPlayersLanguage(QCoreApplication& application)
         else
             delete ours;
     }
-    // The pictures are looked up by the default locale's language.
-    const QLocale spoken = chosen.isEmpty() ? QLocale(QLocale::English) : QLocale(chosen);
-    const bool picturesDiffer = chosen.isEmpty() ? hasCatalogue(QLocale::languageToCode(desktop.language()))
-                                                 : desktop.language() != spoken.language();
-    if (picturesDiffer)
-        QLocale::setDefault(spoken);
+    // The pictures are looked up by the default locale: a language's own, or
+    // its country's where the catalogue names one ("pt_BR", not Portugal's).
+    const QString desktopCode = QLocale::languageToCode(desktop.language());
+    const QString desktopPictures = hasCatalogue(desktop.name()) ? desktop.name() : hasCatalogue(desktopCode) ? desktopCode
+                                                                                                              : QString();
+    if (desktopPictures != chosen)
+        QLocale::setDefault(chosen.isEmpty() ? QLocale(QLocale::English) : QLocale(chosen));
     return chosen;
 }

@@ -18,7 +18,7 @@ add_library(brambleroute_mainwindow STATIC
     unit1_screen_reader.cpp
 )
 target_link_libraries(brambleroute_mainwindow PUBLIC
-    brambleroute_widgets brambleroute_cards brambleroute_game brambleroute_audio brambleroute_music brambleroute_music_panel
+    brambleroute_widgets brambleroute_cards brambleroute_game brambleroute_audio brambleroute_music_process brambleroute_music_panel
     brambleroute_scores brambleroute_endgame brambleroute_pictures JPEG::JPEG Qt6::Widgets)
 if(BRAMBLEROUTE_PCH)
     target_precompile_headers(brambleroute_mainwindow REUSE_FROM brambleroute_widgets)
@@ -28,5 +28,5 @@ add_executable(brambleroute main.cpp)
 # main.cpp declares no Qt class, so it needs no moc of its own.
 set_target_properties(brambleroute PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR} AUTOMOC OFF AUTOUIC OFF)
 target_link_libraries(brambleroute PRIVATE brambleroute_mainwindow)
-# Loaded at run time from next to the program.
-add_dependencies(brambleroute brambleroute_sound)
+# Loaded and started at run time from next to the program.
+add_dependencies(brambleroute brambleroute_sound brambleroute_music_player)

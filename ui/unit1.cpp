@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QWindow>
 
 HighScores HighScoreTable;
 
@@ -282,6 +283,11 @@ void TForm1::FormKeyPress(const QString&)
 
 void TForm1::CenterOnMainForm(QWidget* window)
 {
+    // Transient for the main window, so a window manager or a Wayland
+    // compositor keeps it over the game (and on Wayland places it there).
+    window->winId();
+    if (QWindow* handle = window->windowHandle(); handle && windowHandle())
+        handle->setTransientParent(windowHandle());
     const QSize screen = QGuiApplication::primaryScreen()->size();
     window->move(CenteredPosition(frameGeometry(), window->frameGeometry().size(), screen));
 }

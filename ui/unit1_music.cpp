@@ -1,9 +1,9 @@
 // The main window's music panel: the note button, its file dialog and the player bar.
 #include "ui/unit1.h"
 
-#include "audio/output/process_output.h"
 #include "ui/handler_entry.h"
 #include "ui/mid_extension.h"
+#include "ui/music_process.h"
 
 #include <QMessageBox>
 
@@ -31,7 +31,7 @@ void TForm1::SetUpMusicPanel()
     OpenDialog1 = new OpenDialog(this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     connect(SpeedButton1, &QAbstractButton::clicked, this, [this] { RunHandler([this] { SpeedButton1Click(); }); });
-    MediaPlayer1->SetDevice(audio::MakeMidiPlayer(audio::ProcessOutput()));
+    MediaPlayer1->SetDevice(std::make_unique<MusicProcess>());
 }
 
 // Only the panel: the player and its music are left as they are.
@@ -49,7 +49,7 @@ void TForm1::ToggleMusicPanel()
 
 void TForm1::SpeedButton1Click()
 {
-    // The module, the synthesiser and the sound font get ready while the player chooses.
+    // The music program and its sound font get ready while the player chooses.
     MediaPlayer1->Prepare();
     const std::optional<QString> chosen = OpenDialog1->Execute();
     if (!chosen)

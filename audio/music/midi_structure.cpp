@@ -14,6 +14,9 @@ constexpr const char* kUnknownChunk = "The MIDI file has a chunk of an unknown k
 constexpr const char* kTooManyTracks = "The piece has more than 127 tracks, more than the player can take";
 constexpr const char* kNeverEnds = "The piece never ends: its position would run past 2147483647 ticks";
 constexpr const char* kNoDivision = "The piece never advances: its header gives 0 ticks a quarter note";
+constexpr const char* kEmpty = "The MIDI file is empty";
+constexpr const char* kShortHeader = "The MIDI file is damaged: it ends inside its header";
+constexpr const char* kNoTrack = "The MIDI file has no track: there is no music in it";
 
 constexpr int kMostTracks = 127;  // FluidSynth holds 128, but reads a count of 128 to 255 as negative
 constexpr std::int64_t kTickLimit = std::int64_t{1} << 31;
@@ -161,12 +164,19 @@ std::optional<std::string> Walk::Track(std::int64_t& ticks)
 
 std::string Walk::Fault()
 {
+    // FluidSynth refuses these without a word of its own.
+    if (size_ == 0)
+        return kEmpty;
+    if (size_ < 14 && std::memcmp(bytes_, "MThd", std::min<std::size_t>(size_, 4)) == 0)
+        return kShortHeader;
     if (size_ < 14 || std::memcmp(bytes_, "MThd", 4) != 0 || bytes_[7] != 6 || static_cast<signed char>(bytes_[9]) > 2
         || static_cast<signed char>(bytes_[12]) < 0)
         return "";  // FluidSynth's own refusal of the header
     const int tracks = bytes_[10] << 8 | bytes_[11];
     if (tracks > kMostTracks)
         return kTooManyTracks;
+    if (tracks == 0 || size_ == 14)
+        return kNoTrack;
     const int division = bytes_[12] << 8 | bytes_[13];
     pos_ = 14;
     std::int64_t longest = 0;

@@ -1,22 +1,14 @@
 #pragma once
 
-// What the music module offers the program: one FluidSynth synthesiser with
-// its sound font and the MIDI piece that is open on it. The module is loaded
-// by the player's first Prepare (or its first Open, without one), as
-// module_loader.h describes, so this header carries no FluidSynth types.
-// Nothing here locks: the program calls it from one thread at a time (the
-// music's own render thread, or another while that one is idle).
+// The music program's synthesiser: one FluidSynth synthesiser with its sound
+// font and the MIDI piece that is open on it, behind an interface that
+// carries no FluidSynth types. The program has one thread; nothing here locks.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 namespace audio {
-
-// Bumped whenever MidiSynth changes, so a stale module is refused.
-inline constexpr int kMidiSynthVersion = 2;
-inline constexpr char kMidiSynthEntry[] = "brambleroute_make_midi_synth";
-// The module's file name, looked for next to the program.
-inline constexpr char kMidiModuleName[] = "brambleroute_midi.so";
 
 class MidiSynth {
 public:
@@ -51,7 +43,7 @@ public:
     virtual void Render(float* out, int frames) = 0;
 };
 
-}  // namespace audio
+// FluidSynth's, without a font. Throws std::bad_alloc.
+std::unique_ptr<MidiSynth> MakeFluidSynth();
 
-// The module's one entry point; null when `version` is not its own.
-extern "C" audio::MidiSynth* brambleroute_make_midi_synth(int version);
+}  // namespace audio

@@ -7,8 +7,6 @@
 
 namespace audio {
 
-class SoundOutput;
-
 // What a failed opening raises; the message is the synthesiser's own text,
 // or "Unknown error code" when it gave none.
 class EMCIDeviceError : public std::runtime_error {
@@ -36,8 +34,8 @@ public:
     // Never starts playback. Throws EMCIDeviceError; afterwards Closed.
     virtual void Open(const std::string& fileName) = 0;
     virtual void Close() = 0;
-    // Gets ready for a first Open on a worker (the music module, the
-    // synthesiser and its sound font) and returns at once; Open waits for it.
+    // Gets ready for a first Open (the music program and its sound font)
+    // and returns at once; Open waits for it.
     virtual void Prepare() { }
     // Each returns false when the request failed; then nothing changed.
     virtual bool Play() = 0;  // from the current position; from the top at the end
@@ -46,16 +44,10 @@ public:
     virtual PlayerMode Mode() const = 0;
     // Called once each time the piece has played to its end (afterwards
     // Mode() is Ready), and when the player had to close by itself (then it
-    // is Closed, with Failure() saying why), on a thread of the player's own:
-    // it must not block.
+    // is Closed, with Failure() saying why). It must not block.
     virtual void SetEndNotice(std::function<void()> notice) = 0;
     // Why the open piece was stopped and closed while it played; "" if not.
     virtual std::string Failure() const { return {}; }
 };
-
-// The MIDI player on `output` (the game's: ProcessOutput()), which must
-// outlive it. Its synthesiser lives in a module loaded by the first Prepare
-// or Open, so nothing of it costs start-up time.
-std::unique_ptr<MusicDevice> MakeMidiPlayer(SoundOutput& output);
 
 }  // namespace audio

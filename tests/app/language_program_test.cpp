@@ -1,6 +1,6 @@
-// The real game started with a German desktop, read through the accessibility
-// bus as a screen reader reads it and looked at by its pixels; and with the
-// C locale, where it reads English exactly as it always did.
+// The real game started with a desktop in each of its languages, read through
+// the accessibility bus as a screen reader reads it and looked at by its
+// pixels; and with the C locale, where it reads English exactly as it always did.
 
 #include "tests/app/atspi_client.h"
 #include "tests/app/bus_program.h"
@@ -90,39 +90,39 @@ protected:
         return found;
     }
 
-    // The words the program shows, from its own German catalogue.
-    static QTranslator& German()
+    // The words the program shows in a language, from its own catalogue of
+    // them ("": the English of the code).
+    static std::string CardWordsIn(const char* language, CardPicture card)
     {
-        static QTranslator german;
-        static const bool loaded = german.load(QStringLiteral(":/i18n/brambleroute_de.qm"));
-        EXPECT_TRUE(loaded) << "the program carries no German catalogue";
-        return german;
-    }
-
-    static std::string CardWordsIn(bool german, CardPicture card)
-    {
-        if (german)
-            QCoreApplication::installTranslator(&German());
+        QTranslator catalogue;
+        if (*language) {
+            EXPECT_TRUE(catalogue.load(QStringLiteral(":/i18n/brambleroute_%1.qm").arg(QLatin1String(language))))
+                << "the program carries no catalogue " << language;
+        }
+        QCoreApplication::installTranslator(&catalogue);
         const std::string words = CardDescription(card).toStdString();
-        QCoreApplication::removeTranslator(&German());
+        QCoreApplication::removeTranslator(&catalogue);
         return words;
     }
 };
 
+using Menu = std::vector<std::pair<const char*, const char*>>;  // name, description
+
 struct Spoken {
     const char* lang;
     const char* language;  // the desktop's preferred languages, when set
-    bool german;
-    std::vector<std::pair<const char*, const char*>> menu;  // name, description
+    const char* catalogue;  // the language the game speaks, "" for English
+    Menu menu;
     const char* knightState;
     const char* score;
     const char* rules;  // the rules card's name
+    const char* rulesStart;  // how its description begins
     const char* ok;
     const char* quitCard;
     const char* yes;
 };
 
-const std::vector<std::pair<const char*, const char*>> kEnglishMenu = {
+const Menu kEnglishMenu = {
     {"New game", "Start a new game"},
     {"Music", "Control the Music"},
     {"High scores", "The High Scores"},
@@ -131,7 +131,7 @@ const std::vector<std::pair<const char*, const char*>> kEnglishMenu = {
     {"Quit", "Quit Playing"},
 };
 
-const std::vector<std::pair<const char*, const char*>> kGermanMenu = {
+const Menu kGermanMenu = {
     {"Neues Spiel", "Ein neues Spiel beginnen"},
     {"Musik", "Die Musik steuern"},
     {"Bestenliste", "Die Bestenliste anzeigen"},
@@ -140,49 +140,95 @@ const std::vector<std::pair<const char*, const char*>> kGermanMenu = {
     {"Beenden", "Brambleroute beenden"},
 };
 
+const Menu kBrazilianMenu = {
+    {"Novo jogo", "Começar um novo jogo"},
+    {"Música", "Controlar a música"},
+    {"Melhores pontuações", "As melhores pontuações"},
+    {"Regras", "As regras simples do Brambleroute"},
+    {"Sobre", "Sobre o Brambleroute"},
+    {"Sair", "Parar de jogar"},
+};
+
+const char kEnglishRules[] = "Brambleroute V1.1. Object: Move your knight";
+const char kGermanRules[] = "Brambleroute V1.1. Spielziel: Ziehen Sie mit dem Springer";
+const char kBrazilianRules[] = "Brambleroute V1.1. Objetivo: Mova o cavalo";
+
 const Spoken kSpoken[] = {
-    {"de_DE.UTF-8",
-     "",
-     true,
-     kGermanMenu,
-     "Springer",
-     "Punkte: 1",
-     "Regeln",
-     "OK",
-     "Beenden?",
-     "Ja"},
-    {"C",
-     "",
-     false,
-     kEnglishMenu,
-     "knight",
-     "Score 1",
-     "Rules",
-     "OK",
-     "Quit?",
-     "Yes"},
-    // French preferred, which the game does not speak, then German: German words and pictures.
-    {"fr_FR.UTF-8",
-     "fr:de",
-     true,
-     kGermanMenu,
-     "Springer",
-     "Punkte: 1",
-     "Regeln",
-     "OK",
-     "Beenden?",
-     "Ja"},
+    {"de_DE.UTF-8", "", "de", kGermanMenu, "Springer", "Punkte: 1", "Regeln", kGermanRules, "OK", "Beenden?", "Ja"},
+    {"C", "", "", kEnglishMenu, "knight", "Score 1", "Rules", kEnglishRules, "OK", "Quit?", "Yes"},
+    // Swedish preferred, which the game does not speak, then German: German words and pictures.
+    {"sv_SE.UTF-8", "sv:de", "de", kGermanMenu, "Springer", "Punkte: 1", "Regeln", kGermanRules, "OK", "Beenden?", "Ja"},
     // German formats, English preferred: English words, and English pictures with them.
-    {"de_DE.UTF-8",
-     "en",
-     false,
-     kEnglishMenu,
-     "knight",
-     "Score 1",
-     "Rules",
+    {"de_DE.UTF-8", "en", "", kEnglishMenu, "knight", "Score 1", "Rules", kEnglishRules, "OK", "Quit?", "Yes"},
+    {"fr_FR.UTF-8",
+     "",
+     "fr",
+     {{"Nouvelle partie", "Commencer une nouvelle partie"},
+      {"Musique", "Contrôler la musique"},
+      {"Meilleurs scores", "Les meilleurs scores"},
+      {"Règles", "Les règles simples de Brambleroute"},
+      {"À propos", "À propos de Brambleroute"},
+      {"Quitter", "Quitter le jeu"}},
+     "cavalier",
+     "Score\u00a0: 1",
+     "Règles",
+     "Brambleroute V1.1. But\u00a0: Déplacez votre cavalier",
      "OK",
-     "Quit?",
-     "Yes"},
+     "Quitter\u00a0?",
+     "Oui"},
+    {"es_ES.UTF-8",
+     "",
+     "es",
+     {{"Nueva partida", "Comenzar una nueva partida"},
+      {"Música", "Controlar la música"},
+      {"Mejores puntuaciones", "Las mejores puntuaciones"},
+      {"Reglas", "Las sencillas reglas de Brambleroute"},
+      {"Acerca de", "Acerca de Brambleroute"},
+      {"Salir", "Dejar de jugar"}},
+     "caballo",
+     "Puntuación: 1",
+     "Reglas",
+     "Brambleroute V1.1. Objetivo: Mueva el caballo",
+     "OK",
+     "¿Salir?",
+     "Sí"},
+    {"it_IT.UTF-8",
+     "",
+     "it",
+     {{"Nuova partita", "Avvia una nuova partita"},
+      {"Musica", "Controlla la musica"},
+      {"Punteggi migliori", "I punteggi migliori"},
+      {"Regole", "Le semplici regole di Brambleroute"},
+      {"Informazioni", "Informazioni su Brambleroute"},
+      {"Esci", "Esce dal gioco"}},
+     "cavallo",
+     "Punteggio: 1",
+     "Regole",
+     "Brambleroute V1.1. Obiettivo: Muovere il cavallo",
+     "OK",
+     "Uscire?",
+     "Sì"},
+    {"pt_BR.UTF-8", "", "pt_BR", kBrazilianMenu, "cavalo", "Pontuação: 1", "Regras", kBrazilianRules, "OK", "Sair?", "Sim"},
+    // Portugal's Portuguese, which the game does not speak, then Brazil's: Brazil's words and pictures.
+    {"pt_PT.UTF-8", "pt_PT:pt_BR", "pt_BR", kBrazilianMenu, "cavalo", "Pontuação: 1", "Regras", kBrazilianRules, "OK", "Sair?", "Sim"},
+    // Brazil's formats, English preferred: English words and pictures.
+    {"pt_BR.UTF-8", "en", "", kEnglishMenu, "knight", "Score 1", "Rules", kEnglishRules, "OK", "Quit?", "Yes"},
+    {"nl_NL.UTF-8",
+     "",
+     "nl",
+     {{"Nieuw spel", "Een nieuw spel beginnen"},
+      {"Muziek", "De muziek bedienen"},
+      {"Topscores", "De topscores"},
+      {"Regels", "De eenvoudige regels van Brambleroute"},
+      {"Over", "Over Brambleroute"},
+      {"Afsluiten", "Stoppen met spelen"}},
+     "paard",
+     "Score: 1",
+     "Regels",
+     "Brambleroute V1.1. Doel: Beweeg uw paard",
+     "OK",
+     "Afsluiten?",
+     "Ja"},
 };
 
 }  // namespace
@@ -214,8 +260,8 @@ TEST_F(LanguageProgram, TheDesktopsLanguageNamesTheButtonsTheCardsAndChoosesTheP
         ASSERT_TRUE(window);
         const QRect client = xdisplay::Geometry(*window);
         const QImage fame = xdisplay::Grab(QRect(client.topLeft() + QPoint(59, 216), QSize(140, 42)));
-        const char* own = spoken.german ? "de" : "C";
-        const char* other = spoken.german ? "C" : "de";
+        const char* own = *spoken.catalogue ? spoken.catalogue : "C";
+        const char* other = *spoken.catalogue ? "C" : "de";
         EXPECT_LT(MeanDistance(fame, PictureIn(own, "fame")), 4.0);
         EXPECT_GT(MeanDistance(fame, PictureIn(other, "fame")), 8.0) << "the other language's Fame button is shown";
 
@@ -223,11 +269,8 @@ TEST_F(LanguageProgram, TheDesktopsLanguageNamesTheButtonsTheCardsAndChoosesTheP
         ASSERT_TRUE(Press(FindNamed(main, spoken.menu[3].first, ATSPI_ROLE_PUSH_BUTTON)));
         Object card;
         ASSERT_TRUE(WaitFor([&] { return !Window(spoken.rules, &card).empty(); })) << "no rules card";
-        EXPECT_EQ(DescriptionOf(card), CardWordsIn(spoken.german, CardPicture::Rules));
-        if (spoken.german) {
-            EXPECT_EQ(DescriptionOf(card).rfind("Brambleroute V1.1. Spielziel: Ziehen Sie mit dem Springer", 0), 0u)
-                << DescriptionOf(card);
-        }
+        EXPECT_EQ(DescriptionOf(card), CardWordsIn(spoken.catalogue, CardPicture::Rules));
+        EXPECT_EQ(DescriptionOf(card).rfind(spoken.rulesStart, 0), 0u) << DescriptionOf(card);
         const QRect extents = ScreenExtents(card);
         ASSERT_EQ(extents.size(), QSize(317, 195));
         const QImage rules = xdisplay::Grab(extents);
@@ -248,12 +291,21 @@ TEST_F(LanguageProgram, TheDesktopsLanguageNamesTheButtonsTheCardsAndChoosesTheP
 
 TEST_F(LanguageProgram, AnErrorAtStartIsShownInTheDesktopsLanguage)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"de_DE.UTF-8", "„x“ ist keine gültige ganze Zahl."},
-        {"C", "'x' is not a valid integer value."},
+    const struct {
+        const char* lang;
+        const char* text;
+        const char* ok;  // the box's button, from Qt's own catalogue of the language
+    } cases[] = {
+        {"de_DE.UTF-8", "„x“ ist keine gültige ganze Zahl.", "OK"},
+        {"C", "'x' is not a valid integer value.", "OK"},
+        {"fr_FR.UTF-8", "«\u00a0x\u00a0» n'est pas un nombre entier valide.", "OK"},
+        {"es_ES.UTF-8", "«x» no es un número entero válido.", "Aceptar"},
+        {"it_IT.UTF-8", "«x» non è un numero intero valido.", "OK"},
+        {"pt_BR.UTF-8", "“x” não é um número inteiro válido.", "OK"},
+        {"nl_NL.UTF-8", "‘x’ is geen geldig geheel getal.", "OK"},
     };
     WriteBrokenStore(store.toStdString());
-    for (const auto& [lang, text] : cases) {
+    for (const auto& [lang, text, okName] : cases) {
         SCOPED_TRACE(lang);
         SpeakTo(game, lang);
         StartAt(kFakeNow);
@@ -262,8 +314,8 @@ TEST_F(LanguageProgram, AnErrorAtStartIsShownInTheDesktopsLanguage)
         ASSERT_TRUE(WaitFor([&] { return (label = FindNamed(Window("Brambleroute"), text, ATSPI_ROLE_LABEL)) != nullptr; },
                             20000))
             << "no error box reading \"" << text << '"';
-        const Object ok = FindNamed(Window("Brambleroute"), "OK", ATSPI_ROLE_PUSH_BUTTON);
-        ASSERT_TRUE(ok) << "no OK on the error box";
+        const Object ok = FindNamed(Window("Brambleroute"), okName, ATSPI_ROLE_PUSH_BUTTON);
+        ASSERT_TRUE(ok) << "no " << okName << " on the error box";
         ASSERT_TRUE(Press(ok));
         ASSERT_TRUE(game.waitForFinished(10000)) << "the game did not end after the error box";
         EXPECT_TRUE(WaitFor([] { return !xdisplay::FindWindow(QStringLiteral("Brambleroute"), 0); }));

@@ -24,6 +24,26 @@ QImage PictureIn(const QLocale& locale, const QString& file)
     return picture.convertToFormat(QImage::Format_ARGB32);
 }
 
+// Each language with its pictures: the locale that finds them, another country
+// of the same language that shares them (or none), and the pictures whose words
+// read as the English ones and as the German ones.
+struct LanguageWithPictures {
+    const char* name;
+    QLocale locale;
+    QLocale sameWords;
+    QStringList asEnglish;
+    QStringList asGerman;
+};
+
+const LanguageWithPictures kLanguages[] = {
+    {"de", QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::German, QLocale::Austria), {"ok"}, {}},
+    {"fr", QLocale(QLocale::French, QLocale::France), QLocale(QLocale::French, QLocale::Canada), {"ok"}, {"ok"}},
+    {"es", QLocale(QLocale::Spanish, QLocale::Spain), QLocale(QLocale::Spanish, QLocale::Mexico), {"ok", "no"}, {"ok"}},
+    {"it", QLocale(QLocale::Italian, QLocale::Italy), QLocale(QLocale::Italian, QLocale::Switzerland), {"ok", "no"}, {"ok"}},
+    {"nl", QLocale(QLocale::Dutch, QLocale::Netherlands), QLocale(QLocale::Dutch, QLocale::Belgium), {"ok"}, {"ok", "yes"}},
+    {"pt_BR", QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(), {"ok"}, {"ok"}},
+};
+
 TEST(LanguagePictures, TheLocalesLanguageFindsItsOwnPicturesAndAnotherTheEnglish)
 {
     int withWords = 0;
@@ -35,17 +55,28 @@ TEST(LanguagePictures, TheLocalesLanguageFindsItsOwnPicturesAndAnotherTheEnglish
             SCOPED_TRACE(file.toStdString());
             const QImage english = PictureIn(QLocale::c(), file);
             const QImage german = PictureIn(QLocale(QLocale::German, QLocale::Germany), file);
-            const QImage austrian = PictureIn(QLocale(QLocale::German, QLocale::Austria), file);
-            const QImage french = PictureIn(QLocale(QLocale::French, QLocale::France), file);
             ASSERT_FALSE(english.isNull());
-            EXPECT_EQ(german.size(), english.size());
-            EXPECT_EQ(austrian, german) << "German pictures serve every German-speaking country";
-            EXPECT_EQ(french, english) << "a language without pictures shows the English ones";
-            // OK is OK in German too; every other picture with words reads differently.
-            if (entry.words && entry.name != QLatin1String("ok"))
-                EXPECT_NE(german, english) << "a picture with words shows the English words in German";
-            else
-                EXPECT_EQ(german, english);
+            EXPECT_EQ(PictureIn(QLocale(QLocale::Swedish, QLocale::Sweden), file), english)
+                << "a language without pictures shows the English ones";
+            EXPECT_EQ(PictureIn(QLocale(QLocale::Portuguese, QLocale::Portugal), file), english)
+                << "Brazil's pictures are Brazil's alone";
+            for (const LanguageWithPictures& language : kLanguages) {
+                SCOPED_TRACE(language.name);
+                const QImage own = PictureIn(language.locale, file);
+                EXPECT_EQ(own.size(), english.size());
+                if (language.sameWords != QLocale()) {
+                    EXPECT_EQ(PictureIn(language.sameWords, file), own) << "the pictures serve every country of the language";
+                }
+                if (entry.words && !language.asEnglish.contains(entry.name)) {
+                    EXPECT_NE(own, english) << "a picture with words shows the English words";
+                } else {
+                    EXPECT_EQ(own, english);
+                }
+                // The words are the language's own, not the German ones left in.
+                if (entry.words && !language.asGerman.contains(entry.name) && language.locale.language() != QLocale::German) {
+                    EXPECT_NE(own, german);
+                }
+            }
         }
         withWords += entry.words;
     }

@@ -1,44 +1,14 @@
 // The high-score list draws and takes keys as the tree widget it is: what it
 // changes is only what a screen reader is told.
 
-#include <QHeaderView>
+#include <QAccessible>
 #include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
 
-#include "ui/high_score_list.h"
-#include "ui/look.h"
+#include "tests/cards/high_score_list_fixture.h"
 
 namespace {
-
-// Set up as the high-score window sets up its list.
-void SetUpAsTheWindowDoes(QTreeWidget& list, bool allColumnsShowFocus)
-{
-    list.setColumnCount(2);
-    list.setHeaderHidden(true);
-    list.setRootIsDecorated(false);
-    list.setItemsExpandable(false);
-    list.setUniformRowHeights(true);
-    list.setFrameShape(QFrame::NoFrame);
-    list.setSelectionMode(QAbstractItemView::SingleSelection);
-    list.setSelectionBehavior(QAbstractItemView::SelectRows);
-    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list.header()->setStretchLastSection(false);
-    list.setAllColumnsShowFocus(allColumnsShowFocus);
-    SetColours(&list, {
-                          {QPalette::Base, Qt::black},
-                          {QPalette::Window, Qt::black},
-                          {QPalette::Text, Qt::yellow},
-                          {QPalette::Highlight, QColor(0, 0, 128)},
-                          {QPalette::HighlightedText, Qt::white},
-                      });
-    list.setFont(BoldPixelFont(QStringLiteral("DejaVu Sans"), 11));
-    list.setColumnWidth(0, 180);
-    list.setColumnWidth(1, 80);
-    list.setFixedSize(261, 112);
-    for (const char* name : {"Ada", "Bo", "Cy", "Di", "Ed", "Flo", "Gus", "Hal"})
-        new QTreeWidgetItem(&list, QStringList{QString::fromLatin1(name), QString::number(qstrlen(name))});
-}
 
 // The list on screen after it took the focus and the arrow keys went down
 // twice and up once: its pixels as the window system holds them, repainted
@@ -92,6 +62,40 @@ private slots:
         const QColor between = drawn.pixelColor(QPoint(second.left() + 176, second.center().y()) * drawn.devicePixelRatio());
         QVERIFY2(between.red() == 0 && between.green() == 0 && between.blue() >= 120, qPrintable(between.name()));
         QCOMPARE(drawn, expected);
+    }
+
+    // A row reads as focused only while the list holds the focus; with
+    // another control holding it, the list has no focused row, though its
+    // current row stays selected.
+    void readsAFocusedRowOnlyWhileItHasTheFocus()
+    {
+        ListBesideAField shown;
+        QVERIFY(shown.Shown());
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&shown.list);
+        const struct {
+            const char* what;
+            Qt::Key key;
+            bool listFocused;
+        } steps[] = {
+            {"Down in the list", Qt::Key_Down, true},
+            {"Tab to the field", Qt::Key_Tab, false},
+            {"Down in the field", Qt::Key_Down, false},
+            {"Shift+Tab back to the list", Qt::Key_Backtab, true},
+        };
+        for (const auto& step : steps) {
+            QTest::keyClick(shown.Handle(), step.key, step.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QVERIFY2(shown.list.hasFocus() == step.listFocused, step.what);
+            QVERIFY2(shown.field.hasFocus() != step.listFocused, step.what);
+            const int current = shown.list.indexOfTopLevelItem(shown.list.currentItem());
+            QVERIFY2(current == 1, step.what);
+            QVERIFY2(list->state().focused == step.listFocused, step.what);
+            QVERIFY2(list->focusChild() == (step.listFocused ? list->child(current) : nullptr), step.what);
+            for (int row = 0; row < list->childCount(); ++row) {
+                const QByteArray where = QByteArray(step.what) + ", row " + QByteArray::number(row);
+                QVERIFY2(list->child(row)->state().focused == (step.listFocused && row == current), where);
+                QVERIFY2(list->child(row)->state().selected == (row == current), where);
+            }
+        }
     }
 };
 

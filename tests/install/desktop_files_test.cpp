@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -38,6 +39,13 @@ std::string Std(const QString& text)
     return text.toStdString();
 }
 
+// Runs of spaces and line breaks as one space, a no-break space kept.
+QString Collapsed(const QString& text)
+{
+    static const QRegularExpression breaks(QStringLiteral("[ \\t\\r\\n]+"));
+    return QString(text).replace(breaks, QStringLiteral(" ")).trimmed();
+}
+
 // "parent/element=text" for each element of the AppStream file whose xml:lang
 // is `language` (the English ones for an empty `language`), in their order.
 QStringList ElementsIn(const QString& metainfo, const QString& language)
@@ -57,7 +65,7 @@ QStringList ElementsIn(const QString& metainfo, const QString& language)
         path << name;
         if (lang != language || !QStringList{"name", "summary", "p", "keyword", "developer_name"}.contains(name))
             continue;
-        found << where + u'=' + xml.readElementText().simplified();
+        found << where + u'=' + Collapsed(xml.readElementText());
         path.removeLast();
     }
     EXPECT_FALSE(xml.hasError()) << Std(xml.errorString());
@@ -90,14 +98,15 @@ TEST(DesktopFiles, GermanDesktopEntryHoldsTheLinesWrittenByHandBefore)
                           QStringLiteral("Comment[de]=Führen Sie einen Springer über so viele Felder des Schachbretts wie möglich"),
                           QStringLiteral("Keywords[de]=Springer;Schach;Springerproblem;Rösselsprung;Rätsel;Denkspiel;"),
                       }));
-    // Each right below its English line, and the English file otherwise as it is.
+    // Each right below its English line, and the English file, without every language's lines, as it is.
     for (const QString& line : german) {
         const qsizetype at = lines.indexOf(line);
         ASSERT_GT(at, 0);
         EXPECT_TRUE(lines[at - 1].startsWith(line.left(line.indexOf(u'[')) + u'=')) << Std(lines[at - 1]);
     }
     QStringList english = lines;
-    english.removeIf([](const QString& line) { return line.contains(QLatin1String("[de]=")); });
+    static const QRegularExpression translated(QStringLiteral("^\\w+\\[\\w+\\]="));
+    english.removeIf([](const QString& line) { return translated.match(line).hasMatch(); });
     EXPECT_EQ(english.join(u'\n'), Read(kEnglishEntry));
 }
 
@@ -125,9 +134,9 @@ TEST(DesktopFiles, GermanMetainfoHoldsTheTextsWrittenByHandBefore)
                   QStringLiteral("keywords/keyword=Denkspiel"),
                   QStringLiteral("component/developer_name=Die Brambleroute-Entwickler"),
               }));
-    // The German elements are whole lines of their own: without them the English file is left, byte for byte.
+    // Each language's elements are whole lines of their own: without them the English file is left, byte for byte.
     QString english = generated;
-    english.remove(QRegularExpression(QStringLiteral("\\n *<(\\w+) xml:lang=\"de\">.*?</\\1>"),
+    english.remove(QRegularExpression(QStringLiteral("\\n *<(\\w+) xml:lang=\"[\\w]+\">.*?</\\1>"),
                                       QRegularExpression::DotMatchesEverythingOption));
     EXPECT_EQ(english, Read(kEnglishMetainfo));
     for (const QString& line : generated.split(u'\n'))
@@ -157,6 +166,49 @@ std::string ErrorAfter(const Change& c)
         return e.what();
     }
     return {};
+}
+
+// Every language's lines are its own catalogue's words for the English ones,
+// in the desktop entry and in the AppStream file.
+TEST(DesktopFiles, EveryLanguageHasItsCataloguesWordsInBothFiles)
+{
+    const QStringList entry = Read(QStringLiteral(BRAMBLEROUTE_DESKTOP_ENTRY)).split(u'\n');
+    const QString metainfo = Read(QStringLiteral(BRAMBLEROUTE_METAINFO));
+    const QStringList languages = QStringLiteral(BRAMBLEROUTE_LANGUAGES).split(u',');
+    ASSERT_GE(languages.size(), 6);
+    for (const QString& language : languages) {
+        SCOPED_TRACE(Std(language));
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral(BRAMBLEROUTE_CATALOGUE_DIR "/brambleroute_%1.qm").arg(language)));
+        const auto words = [&](const QString& english) {
+            return catalogue.translate("DesktopFiles", english.toUtf8().constData());
+        };
+        for (const char* key : {"Name", "GenericName", "Comment", "Keywords"}) {
+            const auto startingWith = [&](const QString& start) {
+                QStringList found = entry;
+                found.removeIf([&](const QString& line) { return !line.startsWith(start); });
+                return found.join(u'\n');
+            };
+            const QString english = startingWith(QLatin1String(key) + u'=');
+            ASSERT_FALSE(english.isEmpty()) << key;
+            const QString translation = words(english.section(u'=', 1));
+            EXPECT_FALSE(translation.isEmpty()) << key;
+            EXPECT_EQ(Std(startingWith(QStringLiteral("%1[%2]=").arg(QLatin1String(key), language))),
+                      Std(QStringLiteral("%1[%2]=%3").arg(QLatin1String(key), language, translation)));
+        }
+        QStringList expected;
+        for (const QString& element : ElementsIn(metainfo, QString())) {
+            const QString where = element.section(u'=', 0, 0);
+            const QString translation = words(element.section(u'=', 1));
+            EXPECT_FALSE(translation.isEmpty()) << Std(element);
+            // A search word may be said with several, each a keyword of its own.
+            const QStringList said = where == QLatin1String("keywords/keyword") ? translation.split(u';', Qt::SkipEmptyParts)
+                                                                                : QStringList{translation};
+            for (const QString& part : said)
+                expected << where + u'=' + Collapsed(part);
+        }
+        EXPECT_EQ(Std(ElementsIn(metainfo, language).join(u'\n')), Std(expected.join(u'\n')));
+    }
 }
 
 // An English text changed, or one added, without its line in the table: the
@@ -206,6 +258,29 @@ TEST(DesktopFiles, HandWrittenTranslationsAndMarkupAreRefused)
     }
     EXPECT_THROW(TranslateDesktopEntry(Read(kEnglishEntry), {Only(QStringLiteral("de"), {{"Brambleroute", "Bramble\nroute"}})}),
                  TranslationError);
+}
+
+// A translation that breaks its line in any way would end the desktop
+// entry's line inside it.
+TEST(DesktopFiles, ATranslationThatBreaksTheLineIsRefused)
+{
+    for (const char* brk : {"\n", "\r", "\r\n"}) {
+        SCOPED_TRACE(QByteArray(brk).toHex().toStdString());
+        const Language broken = Only(QStringLiteral("de"), {{"Brambleroute", QStringLiteral("Bramble") + QLatin1String(brk) + QStringLiteral("route")}});
+        try {
+            TranslateDesktopEntry(Read(kEnglishEntry), {broken});
+            ADD_FAILURE() << "no error";
+        } catch (const TranslationError& e) {
+            EXPECT_NE(std::string(e.what()).find("the de translation of \"Brambleroute\" breaks the line"), std::string::npos) << e.what();
+        }
+    }
+}
+
+// The AppStream file the build writes, whole: each language's paragraphs laid
+// out as the English ones, indented and broken into lines as they are.
+TEST(DesktopFiles, TheAppStreamFileIsLaidOutAsTheEnglish)
+{
+    EXPECT_EQ(Std(Read(QStringLiteral(BRAMBLEROUTE_METAINFO))), Std(Read(QStringLiteral(BRAMBLEROUTE_EXPECTED_METAINFO))));
 }
 
 // A text a catalogue has not translated yet keeps its English alone, as the
@@ -260,6 +335,17 @@ TEST(DesktopFiles, TheGeneratorFailsWithTheTextAndWritesNothing)
     file.write(Read(kEnglishEntry).replace(QStringLiteral("Comment=Lead"), QStringLiteral("Comment=Guide")).toUtf8());
     file.close();
     const QString catalogue = QStringLiteral("de=" BRAMBLEROUTE_GERMAN_CATALOGUE);
+    // A catalogue made before anyone translated it: it loads, and holds nothing.
+    const QString untranslated = dir.filePath(QStringLiteral("untranslated.ts"));
+    QFile ts(untranslated);
+    ASSERT_TRUE(ts.open(QIODevice::WriteOnly));
+    ts.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"de_DE\">\n"
+             "<context><name>DesktopFiles</name><message><source>Brambleroute</source>"
+             "<translation type=\"unfinished\"></translation></message></context>\n</TS>\n");
+    ts.close();
+    const QString empty = dir.filePath(QStringLiteral("empty.qm"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral(BRAMBLEROUTE_LRELEASE), {QStringLiteral("-silent"), untranslated, QStringLiteral("-qm"), empty}), 0);
+    ASSERT_TRUE(QFile::exists(empty));
     const struct {
         QStringList arguments;
         QString named;
@@ -267,6 +353,8 @@ TEST(DesktopFiles, TheGeneratorFailsWithTheTextAndWritesNothing)
         {{english, catalogue}, QStringLiteral("\"Guide a chess knight")},
         {{kEnglishEntry, QStringLiteral("de=") + dir.filePath(QStringLiteral("none.qm"))}, QStringLiteral("cannot read the catalogue")},
         {{kEnglishEntry, QStringLiteral("brambleroute_de.qm")}, QStringLiteral("not a language and its catalogue")},
+        {{kEnglishEntry, QStringLiteral("de=") + empty}, QStringLiteral("cannot read the catalogue")},
+        {{kEnglishMetainfo, QStringLiteral("de=") + empty}, QStringLiteral("cannot read the catalogue")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Std(c.arguments.join(u' ')));

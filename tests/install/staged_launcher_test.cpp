@@ -105,6 +105,54 @@ TEST_F(StagedLauncher, StartedFromHomePlaysAWrongClickCueWhole)
                        << expected.size() << " samples";
 }
 
+// Each kind of window the game opens over the main window, and how the player
+// opens and closes it.
+struct OpenedWindow {
+    const char* what;
+    QPoint click;  // in the main window; none for a key
+    const char* openKey;
+    const char* closeKey;
+};
+
+// clang-format off
+const OpenedWindow kOpenedWindows[] = {
+    {"the rules card",  QPoint(130, 282), nullptr, "Return"},
+    {"the quit card",   QPoint(130, 374), nullptr, "n"},
+    {"the name entry",  QPoint(),         "a",     "Return"},
+};
+// clang-format on
+
+TEST_F(StagedLauncher, EveryWindowOverTheGameIsTransientForTheMainWindow)
+{
+    StartAt(kFakeNow);
+    const auto window = xdisplay::FindWindow(QStringLiteral("Brambleroute"), 20000);
+    ASSERT_TRUE(window.has_value()) << "no main window";
+    const QRect client = xdisplay::Geometry(*window);
+    ASSERT_TRUE(WaitFor([&] { return looks.Of(GrabSquare(client, StartSquareAt(kFakeNow))) == Looks::Knight; }));
+
+    for (const OpenedWindow& opened : kOpenedWindows) {
+        SCOPED_TRACE(opened.what);
+        // A key reaches the main window under the pointer, where the clicks left it.
+        ASSERT_TRUE(WaitFor([&] { return xdisplay::FocusedWindow().value_or(*window) == *window; })) << "a window stayed open";
+        if (opened.openKey) {
+            ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("key ") + QLatin1String(opened.openKey)));
+        } else {
+            const QPoint at = client.topLeft() + opened.click;
+            ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("mousemove %1 %2 click 1").arg(at.x()).arg(at.y())));
+        }
+        // The window opened is the one that takes the focus from the main window.
+        std::optional<std::uint32_t> card;
+        ASSERT_TRUE(WaitFor([&] {
+            card = xdisplay::FocusedWindow();
+            return card && *card != *window;
+        })) << "no window took the focus";
+        EXPECT_EQ(xdisplay::TransientFor(*card), window);
+        ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("key ") + QLatin1String(opened.closeKey)));
+    }
+    xdisplay::RequestClose(*window);
+    ASSERT_TRUE(game.waitForFinished(10000));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)

@@ -195,6 +195,66 @@ TEST_F(HighScoresTest, AFailingWriteLeavesTheStoreExactlyAsItWas)
     EXPECT_TRUE(SameTable(loaded, TableOf("old", 50)));
 }
 
+// While armed, every commit of every connection the process opens is turned
+// into a rollback, as when the disk refuses the journal's last write. SQLite
+// runs this on each connection as it is opened.
+bool refuseCommits = false;
+
+int RefuseCommit(void*)
+{
+    return refuseCommits ? 1 : 0;
+}
+
+int WatchCommits(sqlite3* db, char**, const sqlite3_api_routines*)
+{
+    sqlite3_commit_hook(db, RefuseCommit, nullptr);
+    return SQLITE_OK;
+}
+
+class CommitsRefused {
+public:
+    CommitsRefused()
+    {
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(WatchCommits));
+        refuseCommits = true;
+    }
+    ~CommitsRefused()
+    {
+        refuseCommits = false;
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(WatchCommits));
+    }
+    CommitsRefused(const CommitsRefused&) = delete;
+    CommitsRefused& operator=(const CommitsRefused&) = delete;
+};
+
+// Every value written and then the commit refused: the save fails from its
+// first value on, and the store keeps the table it had (none for a new store).
+TEST_F(HighScoresTest, ASaveWhoseCommitFailsFailsAtZeroAndLeavesTheOldTable)
+{
+    for (const bool earlier : {true, false}) {
+        SCOPED_TRACE(earlier ? "a store with a table" : "a new store");
+        const std::string store = folder.File(earlier ? "kept.sqlite" : "new.sqlite");
+        if (earlier)
+            SaveHighScoresTo(store, TableOf("old", 50));
+        std::vector<StoredValue> before;
+        if (earlier)
+            before = RawStore(store).Values();
+        {
+            const CommitsRefused refused;
+            try {
+                SaveHighScoresTo(store, TableOf("new", 60));
+                ADD_FAILURE() << "no error";
+            } catch (const ERegistryException& e) {
+                EXPECT_STREQ(e.what(), "Failed to set data for '0'");
+            }
+        }
+        EXPECT_EQ(RawStore(store).Values(), before);
+        HighScores loaded;
+        LoadHighScoresFrom(store, loaded);
+        EXPECT_TRUE(SameTable(loaded, earlier ? TableOf("old", 50) : HighScores{}));
+    }
+}
+
 class PlayerStoreTest : public HighScoresTest {
 protected:
     void SetUp() override { setenv("BRAMBLEROUTE_REGISTRY", file.c_str(), 1); }

@@ -161,10 +161,12 @@ TEST_F(SharedFolderTest, ANewStoreIsGroupWritableWhateverTheUmask)
     umask(before);
 
     EXPECT_EQ(ModeOf(store), 0664u);
+    // The journal stays, emptied, for the next save of any member.
+    EXPECT_EQ(ModeOf(store + "-journal"), 0664u);
     HighScores loaded;
     LoadHighScoresAt(location, loaded);
     EXPECT_TRUE(SameTable(loaded, TableOf("first", 30)));
-    EXPECT_EQ(Listing(shared), std::vector<std::string>{"registry.sqlite"});
+    EXPECT_EQ(Listing(shared), (std::vector<std::string>{"registry.sqlite", "registry.sqlite-journal"}));
 }
 
 // The mode goes to the file made, through its descriptor, never to whatever

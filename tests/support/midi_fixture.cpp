@@ -252,4 +252,45 @@ std::string CostlyPiece(int seconds)
     return MidiFile({{Tempo(0, kQuickTempo)}, track});
 }
 
+std::string GeneratorNote(int generator, int data)
+{
+    // clang-format off
+    const std::vector<MidiEvent> track{
+        {0, Bytes({0xc0, 19})},
+        {0, Controller(0, 99, 120)}, {0, Controller(0, 98, generator)},
+        {0, Controller(0, 38, data & 0x7f)}, {0, Controller(0, 6, data >> 7)},
+        {0, Bytes({0x90, 60, 100})},
+        {2 * kDivision, Bytes({0x80, 60, 64})},
+    };
+    // clang-format on
+    return MidiFile({{Tempo(0, kQuickTempo)}, track});
+}
+
+std::string LaterChanges()
+{
+    std::vector<MidiEvent> track{{0, Bytes({0xc0, 0})}, {0, Controller(0, 7, 100)}};
+    for (int i = 0; i < 4; ++i) {
+        if (i == 2) {
+            track.push_back({0, Bytes({0xc0, 19})});
+            track.push_back({0, Controller(0, 7, 40)});
+        }
+        track.push_back({0, Bytes({0x90, 60 + i, 100})});
+        track.push_back({kDivision / 2, Bytes({0x80, 60 + i, 64})});
+    }
+    return MidiFile({{Tempo(0, kQuickTempo)}, track});
+}
+
+std::string PedalDownAtEnd()
+{
+    // clang-format off
+    const std::vector<MidiEvent> track{
+        {0, Bytes({0xc0, 0})}, {0, Controller(0, 64, 127)},
+        {0, Bytes({0x90, 60, 110})},
+        {kDivision / 2, Bytes({0x80, 60, 64})},
+        {kDivision / 2, Controller(0, 10, 64)},
+    };
+    // clang-format on
+    return MidiFile({{Tempo(0, kQuickTempo)}, track});
+}
+
 }  // namespace fixture

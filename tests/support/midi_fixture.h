@@ -82,4 +82,13 @@ std::string BentNote(int bendRange, int coarseTune);
 // far above their samples, for `seconds` seconds.
 std::string CostlyPiece(int seconds);
 
+// One organ note for a second after the SoundFont generator `generator` was
+// set through its NRPN to the 14-bit `data` (8192 is no change).
+std::string GeneratorNote(int generator, int data);
+// Notes on a piano, then a change of program and of volume half-way: a piece
+// whose later settings a second play must not start with.
+std::string LaterChanges();
+// A note held by the sustain pedal, which is still down when the piece ends.
+std::string PedalDownAtEnd();
+
 }  // namespace fixture

@@ -170,6 +170,16 @@ std::vector<QSize> IconSizes(std::uint32_t window)
     return sizes;
 }
 
+std::optional<std::uint32_t> TransientFor(std::uint32_t window)
+{
+    Connection x;
+    Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(x.c, xcb_get_property(x.c, 0, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1), nullptr), std::free);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+        return std::nullopt;
+    return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+}
+
 bool Xdotool(const QString& arguments)
 {
     return QProcess::execute(QStringLiteral("xdotool"), QProcess::splitCommand(arguments)) == 0;

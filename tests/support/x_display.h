@@ -27,6 +27,8 @@ bool WaitForFocus(std::uint32_t window, int timeoutMs);
 void RequestClose(std::uint32_t window);
 // The sizes of the pictures in the window's icon property (_NET_WM_ICON), in order.
 std::vector<QSize> IconSizes(std::uint32_t window);
+// The window that `window`'s WM_TRANSIENT_FOR names, if it names one.
+std::optional<std::uint32_t> TransientFor(std::uint32_t window);
 // Runs xdotool with the given arguments; true on success.
 bool Xdotool(const QString& arguments);
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -93,9 +94,38 @@ TEST(Catalogue, EveryTextOfTheSourcesIsTranslatedAndKeepsItsPlaceholders)
             EXPECT_TRUE(m.type.isEmpty()) << m.type.toStdString() << ": " << where;
             EXPECT_EQ(Placeholders(m.translation), Placeholders(m.source)) << where << " -> " << m.translation.toStdString();
         }
-        // The copy lupdate wrote is the catalogue as committed: nothing to add or drop.
-        EXPECT_EQ(ReadCatalogue(copy).size(),
-                  ReadCatalogue(QDir(QStringLiteral(BRAMBLEROUTE_TRANSLATIONS_DIR)).filePath(name)).size());
+        // The copy lupdate wrote is the catalogue as committed: nothing to add. A text
+        // kept for code still to come, marked vanished, is the one thing it may drop.
+        std::vector<Message> committed = ReadCatalogue(QDir(QStringLiteral(BRAMBLEROUTE_TRANSLATIONS_DIR)).filePath(name));
+        std::erase_if(committed, [](const Message& m) { return m.type == QLatin1String("vanished"); });
+        EXPECT_EQ(ReadCatalogue(copy).size(), committed.size());
+    }
+}
+
+// The yes/no cards take the first letter of the language's Yes as well as Y.
+TEST(Catalogue, EachLanguageHasTheFirstLetterOfItsYesAsItsYesKey)
+{
+    const std::pair<const char*, const char*> letters[] = {
+        {"es", "S"},
+        {"fr", "O"},
+        {"it", "S"},
+        {"nl", "J"},
+        {"pt_BR", "S"},
+    };
+    for (const auto& [language, letter] : letters) {
+        SCOPED_TRACE(language);
+        const std::vector<Message> messages = ReadCatalogue(
+            QDir(QStringLiteral(BRAMBLEROUTE_TRANSLATIONS_DIR)).filePath(QStringLiteral("brambleroute_%1.ts").arg(QLatin1String(language))));
+        QString key, yes;
+        for (const Message& m : messages) {
+            if (m.context == QLatin1String("YesNoKeys") && m.source == QLatin1String("Y"))
+                key = m.translation;
+            if (m.context == QLatin1String("CardWords") && m.source == QLatin1String("Yes"))
+                yes = m.translation;
+        }
+        EXPECT_EQ(key, QLatin1String(letter));
+        ASSERT_FALSE(yes.isEmpty());
+        EXPECT_EQ(key, yes.left(1).toUpper()) << "the yes key is not the first letter of " << yes.toStdString();
     }
 }
 
@@ -132,19 +162,52 @@ TEST(Language, TheFirstOfTheDesktopsLanguagesWithACatalogueOrEnglish)
     EXPECT_EQ(ChosenLanguage({"de-DE"}, both), QStringLiteral("de"));
 }
 
-class GermanCatalogue : public testing::Test {
-protected:
-    void SetUp() override
+// The catalogues the program carries, each found by the desktop's names for it.
+TEST(Language, EveryLanguageIsChosenFromTheCataloguesTheProgramCarries)
+{
+    const auto carried = [](const QString& name) {
+        return QFile::exists(QStringLiteral(":/i18n/brambleroute_%1.qm").arg(name));
+    };
+    const struct {
+        QStringList desktop;
+        const char* chosen;
+    } cases[] = {
+        {{"de-DE"}, "de"},
+        {{"fr-FR", "fr"}, "fr"},
+        {{"fr-CA"}, "fr"},
+        {{"es-ES"}, "es"},
+        {{"es-MX", "es"}, "es"},
+        {{"it-IT"}, "it"},
+        {{"nl-NL"}, "nl"},
+        {{"nl-BE"}, "nl"},
+        {{"pt-BR"}, "pt_BR"},
+        // Brazilian Portuguese is not served to Portugal: the next language, or English.
+        {{"pt-PT", "es-ES"}, "es"},
+        {{"pt-PT"}, ""},
+        {{"pt"}, ""},
+        {{"sv-SE", "nl-NL", "fr-FR"}, "nl"},
+        {{"en-GB", "fr-FR"}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChosenLanguage(c.desktop, carried), QLatin1String(c.chosen)) << c.desktop.join(u',').toStdString();
+}
+
+class Catalogue {
+public:
+    explicit Catalogue(const char* language)
     {
-        ASSERT_TRUE(german_.load(QStringLiteral(":/i18n/brambleroute_de.qm")));
-        QCoreApplication::installTranslator(&german_);
+        EXPECT_TRUE(translator_.load(QStringLiteral(":/i18n/brambleroute_%1.qm").arg(QLatin1String(language)))) << language;
+        QCoreApplication::installTranslator(&translator_);
     }
-    void TearDown() override { QCoreApplication::removeTranslator(&german_); }
-    QTranslator german_;
+    ~Catalogue() { QCoreApplication::removeTranslator(&translator_); }
+
+private:
+    QTranslator translator_;
 };
 
-TEST_F(GermanCatalogue, ErrorsMadeBelowTheWindowsAreShownInGerman)
+TEST(GermanCatalogue, ErrorsMadeBelowTheWindowsAreShownInGerman)
 {
+    const Catalogue german("de");
     const std::pair<const char*, const char*> cases[] = {
         {"Failed to set data for '0'", "Die Bestenliste konnte nicht gespeichert werden (Eintrag „0“)"},
         {"'x' is not a valid integer value", "„x“ ist keine gültige ganze Zahl"},
@@ -164,10 +227,74 @@ TEST_F(GermanCatalogue, ErrorsMadeBelowTheWindowsAreShownInGerman)
         EXPECT_EQ(ErrorInPlayersLanguage(QString::fromUtf8(english)), QString::fromUtf8(german)) << english;
 }
 
+// Each language's errors: a name put in with its quotation marks, and a part
+// that is itself a listed text translated in its place, as it reads alone.
+TEST(Language, ErrorsMadeBelowTheWindowsAreShownInEveryLanguage)
+{
+    const struct {
+        const char* language;
+        const char* integer;  // "'x' is not a valid integer value"
+        const char* soundFont;  // "The sound font /f.sf2 could not be loaded: Unknown error code"
+    } cases[] = {
+        {"fr", "«\u00a0x\u00a0» n'est pas un nombre entier valide",
+         "Le SoundFont /f.sf2 n'a pas pu être chargé\u00a0: Code d'erreur inconnu"},
+        {"es", "«x» no es un número entero válido", "No se pudo cargar el SoundFont /f.sf2: Código de error desconocido"},
+        {"it", "«x» non è un numero intero valido",
+         "Non è stato possibile caricare il SoundFont /f.sf2: Codice di errore sconosciuto"},
+        {"nl", "‘x’ is geen geldig geheel getal", "Het SoundFont /f.sf2 kon niet worden geladen: Onbekende foutcode"},
+        {"pt_BR", "“x” não é um número inteiro válido", "Não foi possível carregar o SoundFont /f.sf2: Código de erro desconhecido"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const Catalogue catalogue(c.language);
+        EXPECT_EQ(ErrorInPlayersLanguage(QStringLiteral("'x' is not a valid integer value")), QString::fromUtf8(c.integer));
+        EXPECT_EQ(ErrorInPlayersLanguage(QStringLiteral("The sound font /f.sf2 could not be loaded: Unknown error code")),
+                  QString::fromUtf8(c.soundFont));
+        EXPECT_EQ(ErrorInPlayersLanguage(QStringLiteral("fluidsynth: error: not a SoundFont")),
+                  QStringLiteral("fluidsynth: error: not a SoundFont"));
+    }
+}
+
 TEST(Language, WithoutACatalogueAnErrorIsShownAsItCame)
 {
     for (const char* english : {"Failed to set data for '0'", "Unknown error", "anything else"})
         EXPECT_EQ(ErrorInPlayersLanguage(QLatin1String(english)), QLatin1String(english));
+}
+
+// Start-up in a desktop's languages: Qt's own texts (a standard Cancel
+// button) in the desktop's language, ours and the pictures in the language chosen.
+TEST(Language, QtsTextsOursAndThePicturesFollowTheDesktop)
+{
+    const struct {
+        const char* lang;
+        const char* language;  // the LANGUAGE list of preferences, or empty
+        QStringList seen;
+    } desktops[] = {
+        {"de_DE.UTF-8", "", {"chosen=de", "cancel=Abbrechen", "error=Die Bestenliste konnte nicht gespeichert werden (Eintrag „0“)", "pictures=de"}},
+        {"C", "", {"chosen=", "cancel=Cancel", "error=Failed to set data for '0'", "pictures=en"}},
+        {"en_US.UTF-8", "", {"chosen=", "cancel=Cancel", "error=Failed to set data for '0'", "pictures=en"}},
+        // Swedish first, which has no catalogue of ours: everything German, the language chosen.
+        {"sv_SE.UTF-8", "sv:de", {"chosen=de", "cancel=Abbrechen", "error=Die Bestenliste konnte nicht gespeichert werden (Eintrag „0“)", "pictures=de"}},
+        // English preferred on German formats: English words, English pictures.
+        {"de_DE.UTF-8", "en", {"chosen=", "cancel=Cancel", "error=Failed to set data for '0'", "pictures=en"}},
+    };
+    for (const auto& desktop : desktops) {
+        SCOPED_TRACE(std::string(desktop.lang) + " preferring " + desktop.language);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            environment.remove(QLatin1String(variable));
+        environment.insert(QStringLiteral("LANG"), QLatin1String(desktop.lang));
+        if (*desktop.language)
+            environment.insert(QStringLiteral("LANGUAGE"), QLatin1String(desktop.language));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess probe;
+        probe.setProcessEnvironment(environment);
+        probe.start(QStringLiteral(BRAMBLEROUTE_LANGUAGE_PROBE), QStringList{});
+        ASSERT_TRUE(probe.waitForFinished(30000));
+        EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+        const QStringList seen = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(seen.join(u'|').toStdString(), desktop.seen.join(u'|').toStdString());
+    }
 }
 
 }  // namespace

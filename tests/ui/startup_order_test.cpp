@@ -5,6 +5,7 @@
 #include "assets/pictures/pictures.h"
 #include "tests/ui/program_windows.h"
 
+#include <QAccessible>
 #include <QIcon>
 
 #include <algorithm>
@@ -135,6 +136,8 @@ protected:
 TEST_P(InputAtOnce, FindsTheWindowItOpensMade)
 {
     EXPECT_FALSE(madeWhenShown);
+    // A screen reader's press holds the button down for a moment before it acts.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !showings.empty(); }, 5000));
     ASSERT_EQ(showings.size(), 1u);
     EXPECT_EQ(showings[0].window, GetParam().opens());
     EXPECT_TRUE(showings[0].placedOverMainWindow);
@@ -157,6 +160,47 @@ void ClickOn(PictureControl* control)
     QApplication::sendEvent(control, &release);
 }
 
+// Holds the main window's paint back until a card comes up, as a window
+// system slow to expose a new window would.
+class FirstPaintHeldBack : public QObject {
+public:
+    explicit FirstPaintHeldBack(QWidget* window) : QObject(window), window_(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Show && qobject_cast<QDialog*>(watched)) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            window_->update();
+            return false;
+        }
+        const bool mainWindow = watched == window_ || watched == window_->windowHandle();
+        return mainWindow && (type == QEvent::Expose || type == QEvent::UpdateRequest || type == QEvent::Paint);
+    }
+
+private:
+    QWidget* window_;
+};
+
+// A screen reader's press, as the accessibility bus delivers it: a call
+// queued to the loop, which then runs the control's press action. It comes,
+// and the button acts, before the main window first paints.
+void PressedByAScreenReader(PictureControl* control)
+{
+    new FirstPaintHeldBack(control->window());
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [control] {
+            QAccessible::queryAccessibleInterface(control)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+        },
+        Qt::QueuedConnection);
+}
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(StartUp, InputAtOnce, testing::Values(
     AtOnce{"a typed letter", [](TForm1*, QWindow* w) { QTest::keyClick(w, 'q'); },
@@ -168,7 +212,9 @@ INSTANTIATE_TEST_SUITE_P(StartUp, InputAtOnce, testing::Values(
     AtOnce{"the rules button", [](TForm1* f, QWindow*) { ClickOn(f->Image5); },
            [] { return static_cast<QWidget*>(Form2); }, ":/pictures/card_rules.png"},
     AtOnce{"the about button", [](TForm1* f, QWindow*) { ClickOn(f->Image6); },
-           [] { return static_cast<QWidget*>(Form2); }, ":/pictures/card_about.png"}),
+           [] { return static_cast<QWidget*>(Form2); }, ":/pictures/card_about.png"},
+    AtOnce{"a screen reader's press on the quit button", [](TForm1* f, QWindow*) { PressedByAScreenReader(f->Image7); },
+           [] { return static_cast<QWidget*>(Form3); }, ":/pictures/question_quit.png"}),
     [](const testing::TestParamInfo<AtOnce>& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c)

@@ -1,5 +1,4 @@
-// The music module: FluidSynth behind the MidiSynth interface. Built as a
-// module of its own so the program never links FluidSynth; no SDL here.
+// FluidSynth behind the MidiSynth interface, in the music program alone.
 
 #include "audio/music/fluid_errors.h"
 #include "audio/music/midi_synth.h"
@@ -10,7 +9,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <string>
 #include <utility>
@@ -52,22 +50,40 @@ constexpr const char* kNeverAdvances = "The piece never advances: it sets a temp
 // bend at most two octaves and tune a channel by at most two octaves.
 constexpr int kPolyphony = 64;
 constexpr int kWidestBend = 24;  // semitones
-constexpr double kWidestCoarseTune = 24.0;  // semitones
 constexpr int kControlChange = 0xb0;
 constexpr int kDataEntry = 6;
 constexpr int kDataEntryFine = 38;
+// FluidSynth's default gain (0.2) leaves a General MIDI song some 25 dB below
+// the cues; this puts its loudest parts a few dB under full scale.
+constexpr double kGain = 1.0;
+
+// The SoundFont generators a piece may move through NRPNs that change a
+// voice's pitch, with how far: a voice far above its sample costs many times
+// its share to render, and an LFO or envelope swinging it by tens of octaves
+// makes one block take seconds.
+struct PitchLimit {
+    fluid_gen_type gen;
+    double lowest;
+    double highest;
+};
+// clang-format off
+constexpr PitchLimit kPitchLimits[] = {
+    {GEN_COARSETUNE, -24.0, 24.0},      // semitones
+    {GEN_FINETUNE, -100.0, 100.0},      // cents
+    {GEN_MODLFOTOPITCH, -2400.0, 2400.0},  // cents
+    {GEN_VIBLFOTOPITCH, -2400.0, 2400.0},
+    {GEN_MODENVTOPITCH, -2400.0, 2400.0},
+    {GEN_SCALETUNE, -100.0, 100.0},      // cents a key, added to the usual 100
+};
+// clang-format on
 
 // The music goes to our own output, never to a FluidSynth driver. With none
-// registered, new_fluid_settings no longer asks SDL for its devices: it would
-// read SDL's device list on the render thread while the output thread opens
-// and closes SDL's audio. FluidSynth allows this only before its first object.
+// registered, new_fluid_settings does not ask every driver (SDL's among them)
+// for its devices. FluidSynth allows this only before its first object.
 void RegisterNoAudioDrivers()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        const char* none[] = {nullptr};
-        fluid_audio_driver_register(none);
-    });
+    const char* none[] = {nullptr};
+    fluid_audio_driver_register(none);
 }
 
 Settings MakeSettings(bool quiet)
@@ -77,6 +93,8 @@ Settings MakeSettings(bool quiet)
         throw std::bad_alloc();
     fluid_settings_setnum(settings.get(), "synth.sample-rate", kRate);
     fluid_settings_setint(settings.get(), "synth.polyphony", kPolyphony);
+    fluid_settings_setnum(settings.get(), "synth.gain", kGain);
+    fluid_settings_setint(settings.get(), "synth.cpu-cores", 1);
     if (quiet) {
         // Only parses: no voices worth keeping, no effects.
         fluid_settings_setint(settings.get(), "synth.polyphony", 1);
@@ -266,8 +284,8 @@ private:
     }
 
     // Passes each event of the piece on, then keeps the channel's pitch-bend
-    // range and coarse tune within what a General MIDI player accepts: far
-    // above its samples a voice costs many times its share to render.
+    // range and the generators that move its pitch within what a General MIDI
+    // player accepts (kPitchLimits).
     static int OnEvent(void* data, fluid_midi_event_t* event)
     {
         auto* synth = static_cast<fluid_synth_t*>(data);
@@ -279,9 +297,11 @@ private:
         int bend = 0;
         if (fluid_synth_get_pitch_wheel_sens(synth, channel, &bend) == FLUID_OK && bend > kWidestBend)
             fluid_synth_pitch_wheel_sens(synth, channel, kWidestBend);
-        const double coarse = fluid_synth_get_gen(synth, channel, GEN_COARSETUNE);
-        if (coarse > kWidestCoarseTune || coarse < -kWidestCoarseTune)
-            fluid_synth_set_gen(synth, channel, GEN_COARSETUNE, static_cast<float>(std::clamp(coarse, -kWidestCoarseTune, kWidestCoarseTune)));
+        for (const PitchLimit& limit : kPitchLimits) {
+            const double value = fluid_synth_get_gen(synth, channel, limit.gen);
+            if (value < limit.lowest || value > limit.highest)
+                fluid_synth_set_gen(synth, channel, limit.gen, static_cast<float>(std::clamp(value, limit.lowest, limit.highest)));
+        }
         return result;
     }
 
@@ -310,15 +330,17 @@ private:
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) audio::MidiSynth* brambleroute_make_midi_synth(int version)
+namespace audio {
+
+std::unique_ptr<MidiSynth> MakeFluidSynth()
 {
-    if (version != audio::kMidiSynthVersion)
-        return nullptr;
-    try {
-        audio::TakeOverFluidLog();
+    static const bool once = [] {
+        TakeOverFluidLog();
         RegisterNoAudioDrivers();
-        return new FluidMidiSynth;
-    } catch (...) {
-        return nullptr;
-    }
+        return true;
+    }();
+    (void)once;
+    return std::make_unique<FluidMidiSynth>();
 }
+
+}  // namespace audio
