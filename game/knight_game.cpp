@@ -1,5 +1,6 @@
 #include "game/knight_game.h"
 
+#include "game/cue_names.h"
 #include "game/game_random.h"
 #include "game/knight_moves.h"
 
@@ -56,7 +57,7 @@ void KnightGame::TryMove()
     if ((dX == 1 && dY == 2) || (dX == 2 && dY == 1))
         MakeMove();
     else
-        playCue_("Badclk.wav");
+        playCue_(kBadClickCue);
     CheckForGameOver();
 }
 
@@ -64,7 +65,7 @@ void KnightGame::TryMove()
 void KnightGame::MakeMove()
 {
     ++state_.Score;
-    playCue_("Clk.wav");
+    playCue_(kClickCue);
     MarkVisited();
     ShowKnight();
     ShowScore();

@@ -1,5 +1,6 @@
 #include "scores/end_of_game.h"
 
+#include "game/cue_names.h"
 #include "game/game_state.h"
 
 int QualifyingPlace(const HighScores& table, int score)
@@ -12,7 +13,7 @@ int QualifyingPlace(const HighScores& table, int score)
 
 void GameOver(int score, HighScores& table, BoardView& board, EndOfGameWindows& windows)
 {
-    windows.PlayCue("GameOvr.wav");
+    windows.PlayCue(kGameOverCue);
     windows.PutPlayAgainPicture();
     windows.CenterOnMainForm(EndOfGameWindows::YesNoCard);
     windows.ShowModal(EndOfGameWindows::YesNoCard);

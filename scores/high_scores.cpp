@@ -25,13 +25,13 @@ void SaveToStore(RegistryStore& store, const HighScores& table, const std::funct
     const std::string first = PlaceValueName(0);
     // Without the update nothing has been written yet, so the save fails at
     // its first value, as it would on a store that cannot be opened.
-    if (!store.BeginUpdate()) throw ERegistryException("Failed to set data for '" + first + "'");
+    if (!store.BeginUpdate()) throw ERegistryException(ErrorId::StoreNotWritten, {first});
     for (int place = 0; place < kHighScorePlaces; ++place) {
         store.WriteString(PlaceValueName(place), FormatStoredValue(table.Names[place], table.Scores[place]));
         if (written) written(place);
     }
     // A failed commit leaves every value as it was: the save failed from the first on.
-    if (!store.CommitUpdate()) throw ERegistryException("Failed to set data for '" + first + "'");
+    if (!store.CommitUpdate()) throw ERegistryException(ErrorId::StoreNotWritten, {first});
 }
 
 }  // namespace

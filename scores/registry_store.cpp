@@ -110,7 +110,7 @@ bool UseSharedJournal(sqlite3* db)
 
 ERegistryException FailedToSet(std::string_view name)
 {
-    return ERegistryException("Failed to set data for '" + std::string(name) + "'");
+    return ERegistryException(ErrorId::StoreNotWritten, {std::string(name)});
 }
 
 }  // namespace
@@ -231,7 +231,7 @@ std::string RegistryStore::ReadString(std::string_view name)
     const int size = sqlite3_column_bytes(select.Get(), 1);
     if (bytes == nullptr || size <= 0) return {};
     if (type != static_cast<int>(RegistryValueType::Text) && type != static_cast<int>(RegistryValueType::ExpandableText))
-        throw ERegistryException("Invalid data type for '" + std::string(name) + "'");
+        throw ERegistryException(ErrorId::StoreWrongType, {std::string(name)});
     const void* zero = std::memchr(bytes, '\0', static_cast<std::size_t>(size));
     const auto length = zero ? static_cast<const char*>(zero) - bytes : size;
     return std::string(bytes, static_cast<std::size_t>(length));

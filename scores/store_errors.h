@@ -1,16 +1,15 @@
 #pragma once
 
-#include <stdexcept>
-#include <string>
+#include "errors/game_error.h"
 
 // A value of the store could not be read or written.
-class ERegistryException : public std::runtime_error {
+class ERegistryException : public GameError {
 public:
-    using std::runtime_error::runtime_error;
+    using GameError::GameError;
 };
 
 // A stored score is not a valid integer.
-class EConvertError : public std::runtime_error {
+class EConvertError : public GameError {
 public:
-    using std::runtime_error::runtime_error;
+    using GameError::GameError;
 };

@@ -90,7 +90,7 @@ std::int32_t ReadInt(std::string_view text)
 {
     std::int32_t value = 0;
     if (!TryReadInt(text, value))
-        throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+        throw EConvertError(ErrorId::NotAnInteger, {std::string(text)});
     return value;
 }
 

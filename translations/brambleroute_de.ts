@@ -362,6 +362,15 @@ Brambleroute-Entwickler</translation>
         <source>The music program sent something that is not a notice: %1</source>
         <translation>Das Musikprogramm hat etwas gesendet, das keine Meldung ist: %1</translation>
     </message>
+    <message>
+        <source>%1</source>
+        <comment>the synthesiser&apos;s own words</comment>
+        <translation>Diese Datei lässt sich nicht als MIDI-Musik lesen (%1)</translation>
+    </message>
+    <message>
+        <source>The music program was sent a request it does not know: %1</source>
+        <translation>Dem Musikprogramm wurde eine Anfrage geschickt, die es nicht kennt: %1</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerBar</name>

@@ -362,6 +362,15 @@ autores de Brambleroute</translation>
         <source>The music program sent something that is not a notice: %1</source>
         <translation>El programa de música envió algo que no es un aviso: %1</translation>
     </message>
+    <message>
+        <source>%1</source>
+        <comment>the synthesiser&apos;s own words</comment>
+        <translation>Este archivo no se puede leer como música MIDI (%1)</translation>
+    </message>
+    <message>
+        <source>The music program was sent a request it does not know: %1</source>
+        <translation>Se envió al programa de música una petición que no conoce: %1</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerBar</name>

@@ -362,6 +362,15 @@ développeurs de Brambleroute</translation>
         <source>The music program sent something that is not a notice: %1</source>
         <translation>Le programme de musique a envoyé autre chose qu&apos;un message&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>%1</source>
+        <comment>the synthesiser&apos;s own words</comment>
+        <translation>Ce fichier ne peut pas être lu comme musique MIDI (%1)</translation>
+    </message>
+    <message>
+        <source>The music program was sent a request it does not know: %1</source>
+        <translation>Le programme de musique a reçu une demande qu&apos;il ne connaît pas&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerBar</name>

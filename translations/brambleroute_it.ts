@@ -362,6 +362,15 @@ sviluppatori di Brambleroute</translation>
         <source>The music program sent something that is not a notice: %1</source>
         <translation>Il programma della musica ha inviato qualcosa che non è un avviso: %1</translation>
     </message>
+    <message>
+        <source>%1</source>
+        <comment>the synthesiser&apos;s own words</comment>
+        <translation>Questo file non si può leggere come musica MIDI (%1)</translation>
+    </message>
+    <message>
+        <source>The music program was sent a request it does not know: %1</source>
+        <translation>Al programma della musica è stata inviata una richiesta che non conosce: %1</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerBar</name>

@@ -362,6 +362,15 @@ makers van Brambleroute</translation>
         <source>The music program sent something that is not a notice: %1</source>
         <translation>Het muziekprogramma stuurde iets dat geen melding is: %1</translation>
     </message>
+    <message>
+        <source>%1</source>
+        <comment>the synthesiser&apos;s own words</comment>
+        <translation>Dit bestand kan niet als MIDI-muziek worden gelezen (%1)</translation>
+    </message>
+    <message>
+        <source>The music program was sent a request it does not know: %1</source>
+        <translation>Het muziekprogramma kreeg een verzoek dat het niet kent: %1</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerBar</name>

@@ -362,6 +362,15 @@ autores do Brambleroute</translation>
         <source>The music program sent something that is not a notice: %1</source>
         <translation>O programa de música enviou algo que não é um aviso: %1</translation>
     </message>
+    <message>
+        <source>%1</source>
+        <comment>the synthesiser&apos;s own words</comment>
+        <translation>Este arquivo não pode ser lido como música MIDI (%1)</translation>
+    </message>
+    <message>
+        <source>The music program was sent a request it does not know: %1</source>
+        <translation>O programa de música recebeu um pedido que não conhece: %1</translation>
+    </message>
 </context>
 <context>
     <name>MediaPlayerBar</name>

@@ -26,10 +26,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        ShowStandardError(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        ShowStandardError(QStringLiteral("Unknown error"));
+        ShowCaughtError();
     }
     return true;
 }
@@ -65,10 +63,8 @@ int RunBrambleroute()
         Form1->ShowCenteredOnDesktop();
         QApplication::exec();
         forms->ThrowIfFailed();
-    } catch (const std::exception& error) {
-        ShowStandardError(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        ShowStandardError(QStringLiteral("Unknown error"));
+        ShowCaughtError();
     }
     return 0;
 }

@@ -7,7 +7,8 @@ foreach(pattern *.cpp *.h *.ui)
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${pattern})
     list(APPEND catalogue_sources ${found})
 endforeach()
-list(APPEND catalogue_sources ${CMAKE_SOURCE_DIR}/assets/pictures/card_words.h ${CMAKE_SOURCE_DIR}/dist/desktop_words.h)
+list(APPEND catalogue_sources ${CMAKE_SOURCE_DIR}/assets/pictures/card_words.h ${CMAKE_SOURCE_DIR}/dist/desktop_words.h
+    ${CMAKE_SOURCE_DIR}/errors/error_texts.cpp)
 
 set(catalogue_ts_files)
 foreach(language IN LISTS BRAMBLEROUTE_LANGUAGES)

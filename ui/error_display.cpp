@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include <exception>
+
 QString ErrorDisplayText(const QString& message)
 {
     if (message.isEmpty() || message.back().unicode() <= u'.')
@@ -13,7 +15,6 @@ QString ErrorDisplayText(const QString& message)
 
 void ShowPlainMessage(QMessageBox::Icon icon, const QString& caption, const QString& text)
 {
-    // Over the window it interrupts, transient for it; at start-up there is none.
     QMessageBox box(icon, caption, QString(), QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
@@ -22,5 +23,20 @@ void ShowPlainMessage(QMessageBox::Icon icon, const QString& caption, const QStr
 
 void ShowStandardError(const QString& message)
 {
-    ShowPlainMessage(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), ErrorDisplayText(ErrorInPlayersLanguage(message)));
+    ShowPlainMessage(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), ErrorDisplayText(message));
+}
+
+void ShowCaughtError() noexcept
+{
+    QString message;
+    try {
+        throw;
+    } catch (const GameError& error) {
+        message = ErrorInPlayersLanguage(error);
+    } catch (const std::exception& error) {
+        message = QString::fromLocal8Bit(error.what());  // a library's own words
+    } catch (...) {
+        message = ErrorInPlayersLanguage(ErrorId::UnknownError);
+    }
+    ShowStandardError(message);
 }

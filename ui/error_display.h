@@ -15,5 +15,10 @@ QString ErrorDisplayText(const QString& message);
 void ShowPlainMessage(QMessageBox::Icon icon, const QString& caption, const QString& text);
 
 // The standard error display: a modal box with the error icon, one OK button
-// and the application title as its caption.
+// and the application title as its caption; `message` in the player's language.
 void ShowStandardError(const QString& message);
+
+// Shows the exception being handled in the standard error display, in the
+// player's language: by its identity where it has one. Call it only inside a
+// catch block.
+void ShowCaughtError() noexcept;

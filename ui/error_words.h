@@ -1,11 +1,13 @@
 #pragma once
 
+#include "errors/game_error.h"
+
 #include <QString>
 
-// An error's text in the player's language. The errors of the rules, the
-// store, the sound and the pictures are made below the windows, in English
-// and without Qt; their texts are listed here, each with its variable parts as
-// %1, %2, and translated where they are shown. A variable part that is itself
-// such a text is translated too; a text not listed (a library's own, such as
-// FluidSynth's) is shown as it came.
-QString ErrorInPlayersLanguage(const QString& message);
+#include <vector>
+
+// An error's text in the player's language, found by its identity; each
+// argument filled in as it is, or, where it is an identity itself, in the
+// player's language too.
+QString ErrorInPlayersLanguage(ErrorId id, const std::vector<ErrorArgument>& arguments = {});
+QString ErrorInPlayersLanguage(const GameError& error);

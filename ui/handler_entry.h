@@ -2,9 +2,6 @@
 
 #include "ui/error_display.h"
 
-#include <QString>
-
-#include <exception>
 #include <utility>
 
 // Runs the body of one of our event handlers or slots. An error it raises is
@@ -16,9 +13,7 @@ void RunHandler(Body&& body) noexcept
 {
     try {
         std::forward<Body>(body)();
-    } catch (const std::exception& error) {
-        ShowStandardError(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        ShowStandardError(QStringLiteral("Unknown error"));
+        ShowCaughtError();
     }
 }

@@ -95,7 +95,7 @@ bool DecodeInto(jpeg_decompress_struct& info, const QByteArray& bytes, QImage& i
 QImage DecodeJpeg(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
-        throw EJpegError("Empty JPEG picture");
+        throw EJpegError(ErrorId::JpegEmpty);
     jpeg_decompress_struct info;
     ErrorManager errors;
     errors.message[0] = '\0';
@@ -114,8 +114,9 @@ QImage DecodeJpeg(const QByteArray& bytes)
     QImage result = std::move(*image);
     delete image;
     if (!decoded) {
-        const char* why = errors.message[0] ? errors.message : "Unsupported JPEG picture";
-        throw EJpegError(why);
+        if (errors.message[0])
+            throw EJpegError(ErrorId::LibraryText, {std::string(errors.message)});
+        throw EJpegError(ErrorId::JpegUnsupported);
     }
     return result;
 }

@@ -3,12 +3,12 @@
 #include <QByteArray>
 #include <QImage>
 
-#include <stdexcept>
+#include "errors/game_error.h"
 
-// A picture that libjpeg refused; the message is libjpeg's own.
-class EJpegError : public std::runtime_error {
+// A picture that libjpeg refused; the message is libjpeg's own where it gave one.
+class EJpegError : public GameError {
 public:
-    using std::runtime_error::runtime_error;
+    using GameError::GameError;
 };
 
 // Decodes a baseline colour JPEG held in memory into a QImage::Format_RGB32 image.

@@ -1,11 +1,10 @@
 #include "ui/main_pictures.h"
 
+#include "errors/game_error.h"
 #include "ui/jpeg_image.h"
 #include "ui/picture_control.h"
 
 #include <QFile>
-
-#include <stdexcept>
 
 namespace {
 
@@ -17,7 +16,7 @@ QString ResourcePath(const QString& name, const char* extension, bool doubleSize
 
 [[noreturn]] void Missing(const QString& path)
 {
-    throw std::runtime_error("Cannot read the picture " + path.toStdString());
+    throw GameError(ErrorId::PictureUnreadable, {path.toStdString()});
 }
 
 }

@@ -7,19 +7,13 @@
 #include <QStringList>
 
 namespace {
-constexpr int kBoardLeft = 268;
-constexpr int kBoardTop = 83;
-constexpr int kColumnGap = 4;
-constexpr int kRowGap = 2;
-
 constexpr char kMakerAddress[] = "WWW.MARROWFIELD.EXAMPLE";
 constexpr char kPublisherAddress[] = "WWW.EMBERLINE.EXAMPLE";
 }
 
 QPoint SquareTopLeft(int index)
 {
-    return {kBoardLeft + (kSquareWidth + kColumnGap) * (index % 8),
-            kBoardTop + (kSquareHeight + kRowGap) * (index / 8)};
+    return art::boardSquareRect(index).topLeft();
 }
 
 bool TypesCharacter(const QString& text)

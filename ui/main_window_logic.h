@@ -5,8 +5,10 @@
 #include <QSize>
 #include <QString>
 
-inline constexpr int kSquareWidth = 42;
-inline constexpr int kSquareHeight = 38;
+#include "assets/pictures/places.h"
+
+inline constexpr int kSquareWidth = art::kSquareSize.width();
+inline constexpr int kSquareHeight = art::kSquareSize.height();
 
 // Top left of board square `index` within the main window.
 QPoint SquareTopLeft(int index);

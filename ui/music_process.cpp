@@ -13,18 +13,14 @@ using audio::MusicMessage;
 using audio::MusicWord;
 using audio::PlayerMode;
 
-constexpr const char* kCheckTooSlow = "The MIDI file could not be checked within 2 seconds";
-constexpr const char* kNotStarted = "The music program did not get ready within 5 seconds";
-constexpr const char* kEnded = "The music program ended unexpectedly";
-constexpr const char* kSilent = "The music program stopped answering";
-constexpr const char* kGarbage = "The music program sent something that is not a notice: ";
+using audio::EMCIDeviceError;
 // A program that does not go at its input's end and the polite signal is killed after this.
 constexpr int kTerminateMs = 30;
 constexpr int kKillMs = 100;
 
 MusicMessage Request(MusicWord word, std::optional<long long> number = std::nullopt, std::string text = {})
 {
-    return {word, number, {}, std::move(text)};
+    return {word, number, std::move(text), ErrorId::UnknownError, {}};
 }
 
 }  // namespace
@@ -38,7 +34,7 @@ MusicProcess::MusicProcess(QString program, MusicTimings timings) : program_(std
     connect(&rest_, &QTimer::timeout, this, [this] { End(); });
     silence_.setSingleShot(true);
     silence_.setInterval(timings_.silentLimit);
-    connect(&silence_, &QTimer::timeout, this, [this] { Fail(kSilent); });
+    connect(&silence_, &QTimer::timeout, this, [this] { Fail(EMCIDeviceError(ErrorId::MusicSilent)); });
 }
 
 MusicProcess::~MusicProcess()
@@ -138,9 +134,10 @@ void MusicProcess::Open(const std::string& fileName)
         Rest();
         return;
     }
-    std::string why = early_ ? *early_ : answer_ == Answer::Failed ? answerText_
-        : started                                                  ? kCheckTooSlow
-                                                                   : kNotStarted;
+    const EMCIDeviceError why = early_ ? *early_
+        : answer_ == Answer::Failed    ? *answerError_
+        : started                      ? EMCIDeviceError(ErrorId::MidiCheckTooSlow)
+                                       : EMCIDeviceError(ErrorId::MusicNotReady);
     End();
     throw audio::EMCIDeviceError(why);
 }
@@ -154,7 +151,7 @@ void MusicProcess::Close()
     file_.clear();
     tick_ = 0;
     ended_ = false;
-    failure_.clear();
+    failure_.reset();
 }
 
 // Playing or resumed: from where it was heard, from the top after the end,
@@ -242,7 +239,7 @@ void MusicProcess::ReadNotices()
         pending_.remove(0, end + 1);
         const std::optional<MusicMessage> notice = audio::ParseMusicLine(line.toStdString());
         if (!notice) {
-            Fail(kGarbage + line.left(80).toStdString());
+            Fail(EMCIDeviceError(ErrorId::MusicGarbage, {line.left(80).toStdString()}));
             return;
         }
         Follow(*notice);
@@ -282,15 +279,15 @@ void MusicProcess::Follow(const MusicMessage& notice)
     case MusicWord::Error:
         if (opening_) {
             answer_ = Answer::Failed;
-            answerText_ = notice.text;
+            answerError_ = EMCIDeviceError(notice.error, notice.arguments);
         } else if (!holdsPiece_) {
-            early_ = notice.text;
+            early_ = EMCIDeviceError(notice.error, notice.arguments);
         } else {
-            Fail(notice.text);
+            Fail(EMCIDeviceError(notice.error, notice.arguments));
         }
         break;
     default:
-        Fail(kGarbage + audio::MusicLine(notice));
+        Fail(EMCIDeviceError(ErrorId::MusicGarbage, {audio::MusicLine(notice)}));
         break;
     }
 }
@@ -299,20 +296,20 @@ void MusicProcess::Died()
 {
     if (opening_ || !holdsPiece_) {
         if (!early_ && answer_ != Answer::Failed)
-            early_ = kEnded;
+            early_ = EMCIDeviceError(ErrorId::MusicEnded);
         if (!opening_)
             End();
         return;
     }
-    Fail(kEnded);
+    Fail(EMCIDeviceError(ErrorId::MusicEnded));
 }
 
 // The piece is closed with its reason; the bar hears of it through the notice.
-void MusicProcess::Fail(const std::string& why)
+void MusicProcess::Fail(const EMCIDeviceError& why)
 {
     if (opening_) {
         answer_ = Answer::Failed;
-        answerText_ = why;
+        answerError_ = why;
         return;
     }
     End();

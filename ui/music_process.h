@@ -42,7 +42,7 @@ public:
     bool Stop() override;
     audio::PlayerMode Mode() const override { return mode_; }
     void SetEndNotice(std::function<void()> notice) override { notice_ = std::move(notice); }
-    std::string Failure() const override { return failure_; }
+    std::optional<audio::EMCIDeviceError> Failure() const override { return failure_; }
 
     // The position heard, in MIDI ticks, as the program last told it.
     long long Tick() const { return tick_; }
@@ -64,7 +64,7 @@ private:
     void ReadNotices();
     void Follow(const audio::MusicMessage& notice);
     void Died();
-    void Fail(const std::string& why);
+    void Fail(const audio::EMCIDeviceError& why);
     void Notify();
     void Rest();
     bool Sounding() const;
@@ -79,14 +79,14 @@ private:
     bool holdsPiece_ = false;  // the open piece was sent to this program
     bool opening_ = false;  // inside Open
     Answer answer_ = Answer::None;
-    std::string answerText_;
-    std::optional<std::string> early_;  // what went wrong before any piece was sent
+    std::optional<audio::EMCIDeviceError> answerError_;
+    std::optional<audio::EMCIDeviceError> early_;  // what went wrong before any piece was sent
 
     std::string file_;
     audio::PlayerMode mode_ = audio::PlayerMode::Closed;
     long long tick_ = 0;
     bool ended_ = false;
-    std::string failure_;
+    std::optional<audio::EMCIDeviceError> failure_;
     std::function<void()> notice_;
     QTimer rest_;
     QTimer silence_;

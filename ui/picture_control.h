@@ -119,3 +119,15 @@ private:
     bool assistedClickPending_ = false;
     QPointer<QMenu> popupMenu_;
 };
+
+// Gives a picture button's press and release, any mouse button, to the
+// window's MouseDown and MouseUp handlers, which show its pressed look.
+template <typename Window>
+void ConnectPressAndRelease(PictureControl* button, Window* window, void (Window::*down)(PictureControl*),
+                            void (Window::*up)(PictureControl*))
+{
+    QObject::connect(button, &PictureControl::mousePressed, window,
+                     [window, down](PictureControl* sender, Qt::MouseButton) { (window->*down)(sender); });
+    QObject::connect(button, &PictureControl::mouseReleased, window,
+                     [window, up](PictureControl* sender, Qt::MouseButton) { (window->*up)(sender); });
+}

@@ -14,7 +14,7 @@ void PlayerBar::Open(const std::string& fileName)
     pressed_.reset();
     Enable(false, false, false);
     if (!device_)
-        throw audio::EMCIDeviceError("No MCI device open");
+        throw audio::EMCIDeviceError(ErrorId::NoMciDevice);
     device_->Open(fileName);
     Enable(true, false, false);
 }
@@ -48,9 +48,8 @@ void PlayerBar::EndNotice()
     if (device_->Mode() != audio::PlayerMode::Closed)
         return;
     Enable(false, false, false);
-    const std::string failure = device_->Failure();
-    if (!failure.empty())
-        throw audio::EMCIDeviceError(failure);
+    if (const std::optional<audio::EMCIDeviceError> failure = device_->Failure())
+        throw *failure;
 }
 
 void PlayerBar::MoveFocus(int step)

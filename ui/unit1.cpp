@@ -1,6 +1,8 @@
 #include "ui/unit1.h"
 
 #include "assets/pictures/pictures.h"
+#include "assets/pictures/places.h"
+#include "game/cue_names.h"
 #include "scores/end_of_game.h"
 #include "ui/app.h"
 #include "ui/center_on_main_form.h"
@@ -24,6 +26,8 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QWindow>
+
+#include <utility>
 
 HighScores HighScoreTable;
 
@@ -76,6 +80,15 @@ void TForm1::BuildControls()
     Image8 = layout.Image8;
     SpeedButton1 = layout.SpeedButton1;
     MediaPlayer1 = layout.MediaPlayer1;
+    // clang-format off
+    const std::pair<QWidget*, QRect> places[] = {
+        {Image2, art::kNewPlace}, {Image3, art::kMusicPlace}, {Image4, art::kFamePlace},
+        {Image5, art::kRulesPlace}, {Image6, art::kAboutPlace}, {Image7, art::kQuitPlace},
+        {SCORE, art::kScoreBox}, {Label1, art::kPublisherLogo}, {InfoLabel, art::kInfoArea}, {Label2, art::kMakerLogo},
+    };
+    // clang-format on
+    for (const auto& [control, place] : places)
+        control->setGeometry(place);
 }
 
 void TForm1::SetUpWindow()
@@ -143,10 +156,7 @@ void TForm1::ConnectMenuPictures()
 {
     for (PictureControl* button : {Image2, Image3, Image4, Image5, Image6, Image7, music_in, music_out}) {
         button->setAccessibleName(MenuButtonName(button->tag()));
-        connect(button, &PictureControl::mousePressed, this,
-                [this](PictureControl* sender, Qt::MouseButton) { MenuMouseDown(sender); });
-        connect(button, &PictureControl::mouseReleased, this,
-                [this](PictureControl* sender, Qt::MouseButton) { MenuMouseUp(sender); });
+        ConnectPressAndRelease(button, this, &TForm1::MenuMouseDown, &TForm1::MenuMouseUp);
     }
 }
 
@@ -211,7 +221,7 @@ void TForm1::MenuMouseDown(PictureControl* sender)
 {
     RunHandler([&] {
         sender->setPictureShown(false);
-        playCue_("Clk.wav");
+        playCue_(kClickCue);
     });
 }
 
@@ -250,7 +260,7 @@ void TForm1::RunMenuAction(int tag)
     case kAboutTag:
         Form2->BACK()->setPicture(Form2->ABOUT()->picture());
         CenterOnMainForm(Form2);
-        playCue_("about.wav");
+        playCue_(kAboutCue);
         Form2->exec();
         break;
     case kQuitTag:

@@ -1,5 +1,6 @@
 #include "ui/unit2.h"
 
+#include "assets/pictures/places.h"
 #include "ui/handler_entry.h"
 #include "ui_unit2.h"
 
@@ -9,10 +10,8 @@ TForm2::TForm2(QWidget* parent) : CardWindow(parent, OnTop::Yes), ui(std::make_u
 {
     ui->setupUi(this);
     setFixedSize(317, 195);
-    connect(ui->OK_BUTTON, &PictureControl::mousePressed, this,
-            [this](PictureControl* sender, Qt::MouseButton) { OK_BUTTONMouseDown(sender); });
-    connect(ui->OK_BUTTON, &PictureControl::mouseReleased, this,
-            [this](PictureControl* sender, Qt::MouseButton) { OK_BUTTONMouseUp(sender); });
+    ui->OK_BUTTON->setGeometry(art::kCardOkPlace);
+    ConnectPressAndRelease(ui->OK_BUTTON, this, &TForm2::OK_BUTTONMouseDown, &TForm2::OK_BUTTONMouseUp);
     connect(ui->OK_BUTTON, &PictureControl::clicked, this, &TForm2::OKClick);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/unit3.h"
 
+#include "assets/pictures/places.h"
 #include "ui/handler_entry.h"
 #include "ui/yes_no_keys.h"
 #include "ui_unit3.h"
@@ -10,12 +11,10 @@ TForm3::TForm3(QWidget* parent) : CardWindow(parent, OnTop::Yes), ui(std::make_u
 {
     ui->setupUi(this);
     setFixedSize(317, 195);
-    for (PictureControl* button : {ui->Yes, ui->No}) {
-        connect(button, &PictureControl::mousePressed, this,
-                [this](PictureControl* sender, Qt::MouseButton) { MenuMouseDown(sender); });
-        connect(button, &PictureControl::mouseReleased, this,
-                [this](PictureControl* sender, Qt::MouseButton) { MenuMouseUp(sender); });
-    }
+    ui->Yes->setGeometry(art::kYesPlace);
+    ui->No->setGeometry(art::kNoPlace);
+    for (PictureControl* button : {ui->Yes, ui->No})
+        ConnectPressAndRelease(button, this, &TForm3::MenuMouseDown, &TForm3::MenuMouseUp);
 }
 
 TForm3::~TForm3() = default;

@@ -1,5 +1,6 @@
 #include "ui/unit4.h"
 
+#include "assets/pictures/places.h"
 #include "ui/handler_entry.h"
 #include "ui/high_score_rows.h"
 #include "ui/look.h"
@@ -11,6 +12,7 @@ TForm4::TForm4(QWidget* parent) : CardWindow(parent, OnTop::No), ui(std::make_un
 {
     ui->setupUi(this);
     setFixedSize(316, 249);
+    ui->OK->setGeometry(art::kFameOkPlace);
     // clang-format off
     SetColours(ui->ListView1, {
         {QPalette::Base, Qt::black},
@@ -26,10 +28,7 @@ TForm4::TForm4(QWidget* parent) : CardWindow(parent, OnTop::No), ui(std::make_un
     ui->ListView1->SetSideMargins(1, 2);
     ui->ListView1->setColumnWidth(0, 180);
     ui->ListView1->setColumnWidth(1, 80);
-    connect(ui->OK, &PictureControl::mousePressed, this,
-            [this](PictureControl* sender, Qt::MouseButton) { MenuMouseDown(sender); });
-    connect(ui->OK, &PictureControl::mouseReleased, this,
-            [this](PictureControl* sender, Qt::MouseButton) { MenuMouseUp(sender); });
+    ConnectPressAndRelease(ui->OK, this, &TForm4::MenuMouseDown, &TForm4::MenuMouseUp);
 }
 
 TForm4::~TForm4() = default;

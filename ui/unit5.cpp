@@ -1,5 +1,6 @@
 #include "ui/unit5.h"
 
+#include "assets/pictures/places.h"
 #include "ui/handler_entry.h"
 #include "ui/look.h"
 #include "ui_unit5.h"
@@ -8,6 +9,7 @@ TForm5::TForm5(QWidget* parent) : CardWindow(parent, OnTop::No), ui(std::make_un
 {
     ui->setupUi(this);
     setFixedSize(282, 104);
+    ui->Edit1->setGeometry(art::kNameField);
     SetColours(ui->Edit1, {{QPalette::Base, QColor(192, 192, 192)}, {QPalette::Text, QColor(128, 128, 0)}});
     ui->Edit1->setFont(BoldPixelFont(QStringLiteral("DejaVu Sans"), 11));
     connect(ui->Image2, &PictureControl::clicked, this, &TForm5::Image2Click);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "assets/pictures/card_words.h"
+#include "assets/pictures/places.h"
 
 namespace art {
 
@@ -17,10 +18,10 @@ struct CardButton {
 };
 // The OK button of the information card, the Yes and No of the yes/no card and the
 // OK of the high-score window; the name-entry window shows OK unpressed only.
-inline const CardButton kCardOk{"ok", kOkLabel, {174, 154, 65, 29}};
-inline const CardButton kYes{"yes", kYesLabel, {54, 148, 85, 26}};
-inline const CardButton kNo{"no", kNoLabel, {189, 148, 85, 26}};
-inline const CardButton kFameOk{"ok", kOkLabel, {224, 211, 65, 29}};
+inline const CardButton kCardOk{"ok", kOkLabel, kCardOkPlace};
+inline const CardButton kYes{"yes", kYesLabel, kYesPlace};
+inline const CardButton kNo{"no", kNoLabel, kNoPlace};
+inline const CardButton kFameOk{"ok", kOkLabel, kFameOkPlace};
 
 // Draws the button at its own rect; translate the painter to draw it alone.
 void drawCardButton(QPainter& p, const CardButton& b, bool pressed);
@@ -42,6 +43,5 @@ void drawQuestion(QPainter& p, Question q);
 void drawFameBack(QPainter& p);
 void drawNameBack(QPainter& p);
 inline constexpr QRect kFameListInside{28, 62, 258, 140};  // 28,62 to 285,201 inclusive
-inline constexpr QRect kNameField{23, 39, 168, 16};
 
 }  // namespace art

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "assets/pictures/card_art.h"
+#include "assets/pictures/icon_sides.h"
 #include "assets/pictures/main_art.h"
 
 namespace art {
@@ -52,13 +53,14 @@ std::vector<PictureEntry> build()
             all.push_back({b.name, b.rect.size(), FileKind::Png, true, menuButton(b)});
     for (const MenuButton& b : musicButtons())
         all.push_back({b.name, b.rect.size(), FileKind::Png, true, menuButton(b)});
-    all.push_back({"square_empty", {42, 38}, FileKind::Png, true, square(SquareKind::Empty)});
-    all.push_back({"square_visited", {42, 38}, FileKind::Png, true, square(SquareKind::Visited)});
-    all.push_back({"square_knight", {42, 38}, FileKind::Png, true, square(SquareKind::Knight)});
-    all.push_back({"square_spare", {42, 38}, FileKind::Png, true, square(SquareKind::Spare)});
-    all.push_back({"knight_icon", {32, 32}, FileKind::Png, false, drawKnightIcon});
-    for (int side : {16, 48, 64, 128, 256})
-        all.push_back({QStringLiteral("knight_icon_%1").arg(side), {side, side}, FileKind::Png, false, drawKnightIcon});
+    all.push_back({"square_empty", kSquareSize, FileKind::Png, true, square(SquareKind::Empty)});
+    all.push_back({"square_visited", kSquareSize, FileKind::Png, true, square(SquareKind::Visited)});
+    all.push_back({"square_knight", kSquareSize, FileKind::Png, true, square(SquareKind::Knight)});
+    all.push_back({"square_spare", kSquareSize, FileKind::Png, true, square(SquareKind::Spare)});
+    for (int side : kIconSides) {
+        const QString name = side == kDrawnIconSide ? QStringLiteral("knight_icon") : QStringLiteral("knight_icon_%1").arg(side);
+        all.push_back({name, {side, side}, FileKind::Png, false, drawKnightIcon});
+    }
     all.push_back({"music_field", {126, 41}, FileKind::Png, true, fixed(drawMusicField)});
     all.push_back({"note", {25, 25}, FileKind::Png, true, fixed(drawNote)});
     const std::pair<BarGlyph, const char*> glyphs[] = {

@@ -1,12 +1,15 @@
-// Writes every picture of the game into one folder, at 1x and 2x; with
+// Writes every picture of the game into one folder, at 1x and 2x, and the list
+// of them for Qt's resource compiler (pictures.qrc, under /pictures); with
 // --language, the pictures with words on them, in the words of that
-// language's catalogue; with --preview, writes composed views of the windows
+// language's catalogue, listed for that language (the folder's name); with --preview, writes composed views of the windows
 // instead, for looking at the art; with --icons, the knight icon laid out as
 // the desktop's icon theme wants it.
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
 #include <QTranslator>
+#include <QXmlStreamWriter>
 #include <cstdio>
 #include <exception>
 
@@ -20,7 +23,8 @@ namespace {
 
 constexpr int kJpegQuality = 92;
 
-void writePicture(const art::PictureEntry& entry, int scale, const QDir& dir)
+// Returns the file's name.
+QString writePicture(const art::PictureEntry& entry, int scale, const QDir& dir)
 {
     QImage image;
     try {
@@ -29,23 +33,49 @@ void writePicture(const art::PictureEntry& entry, int scale, const QDir& dir)
         throw std::runtime_error("the picture " + art::fileName(entry, scale).toStdString() + ": " + e.what());
     }
     const QString path = dir.filePath(art::fileName(entry, scale));
-    if (entry.kind == art::FileKind::Jpeg) {
+    if (entry.kind == art::FileKind::Jpeg)
         art::writeJpeg(image, path, kJpegQuality);
-        return;
-    }
-    if (!image.save(path, "PNG"))
+    else if (!image.save(path, "PNG"))
         throw std::runtime_error("cannot write " + path.toStdString());
+    return art::fileName(entry, scale);
+}
+
+// The list is written last, so a build that stopped at a picture leaves none
+// that would name it.
+void writeResourceList(const QDir& dir, const QStringList& files, const QString& language)
+{
+    QFile file(dir.filePath(QStringLiteral("pictures.qrc")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("cannot write " + file.fileName().toStdString());
+    QXmlStreamWriter xml(&file);
+    xml.setAutoFormatting(true);
+    xml.writeStartElement(QStringLiteral("RCC"));
+    xml.writeStartElement(QStringLiteral("qresource"));
+    xml.writeAttribute(QStringLiteral("prefix"), QStringLiteral("/pictures"));
+    if (!language.isEmpty())
+        xml.writeAttribute(QStringLiteral("lang"), language);
+    for (const QString& name : files) {
+        xml.writeStartElement(QStringLiteral("file"));
+        xml.writeAttribute(QStringLiteral("alias"), name);
+        xml.writeCharacters(dir.absoluteFilePath(name));
+        xml.writeEndElement();
+    }
+    xml.writeEndDocument();
+    if (!file.flush() || xml.hasError())
+        throw std::runtime_error("cannot write " + file.fileName().toStdString());
 }
 
 void writeAll(const QDir& dir, bool onlyWithWords)
 {
+    QStringList files;
     for (const art::PictureEntry& entry : art::catalogue()) {
         if (onlyWithWords && !entry.words)
             continue;
-        writePicture(entry, 1, dir);
+        files << writePicture(entry, 1, dir);
         if (entry.hiDpi)
-            writePicture(entry, 2, dir);
+            files << writePicture(entry, 2, dir);
     }
+    writeResourceList(dir, files, onlyWithWords ? dir.dirName() : QString());
 }
 
 // A catalogue that would leave a word in English, or none at all, is a mistake

@@ -103,12 +103,12 @@ void drawStrip(QPainter& p)
 const std::vector<MenuButton>& menuButtons()
 {
     static const std::vector<MenuButton> buttons{
-        {"new", kNewLabel, {60, 124, 140, 42}, Angle::None},
-        {"music", kMusicLabel, {60, 168, 140, 42}, Angle::None},
-        {"fame", kFameLabel, {59, 216, 140, 42}, Angle::None},
-        {"rules", kRulesLabel, {60, 261, 140, 42}, Angle::None},
-        {"about", kAboutLabel, {62, 309, 136, 38}, Angle::None},
-        {"quit", kQuitLabel, {62, 355, 136, 38}, Angle::None},
+        {"new", kNewLabel, kNewPlace, Angle::None},
+        {"music", kMusicLabel, kMusicPlace, Angle::None},
+        {"fame", kFameLabel, kFamePlace, Angle::None},
+        {"rules", kRulesLabel, kRulesPlace, Angle::None},
+        {"about", kAboutLabel, kAboutPlace, Angle::None},
+        {"quit", kQuitLabel, kQuitPlace, Angle::None},
     };
     return buttons;
 }
@@ -116,8 +116,8 @@ const std::vector<MenuButton>& menuButtons()
 const std::vector<MenuButton>& musicButtons()
 {
     static const std::vector<MenuButton> buttons{
-        {"music_out", kMusicLabel, {60, 168, 140, 42}, Angle::Right},
-        {"music_in", kMusicLabel, {60, 168, 140, 42}, Angle::Left},
+        {"music_out", kMusicLabel, kMusicPlace, Angle::Right},
+        {"music_in", kMusicLabel, kMusicPlace, Angle::Left},
     };
     return buttons;
 }
@@ -126,11 +126,6 @@ void drawMenuButton(QPainter& p, const MenuButton& b, bool pressed)
 {
     const qreal labelPx = b.rect.height() >= 42 ? 32 : 29;
     drawButton(p, b.rect, menuButtonStyle(labelPx), words(b.label), pressed, b.angle);
-}
-
-QRect boardSquareRect(int index)
-{
-    return {268 + 46 * (index % 8), 83 + 40 * (index / 8), 42, 38};
 }
 
 void drawBackdrop(QPainter& p)

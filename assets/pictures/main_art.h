@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/pictures/buttons.h"
+#include "assets/pictures/places.h"
 
 namespace art {
 
@@ -22,13 +23,6 @@ const std::vector<MenuButton>& menuButtons();
 // The two music pictures; they sit where the Music button sits.
 const std::vector<MenuButton>& musicButtons();
 void drawMenuButton(QPainter& p, const MenuButton& b, bool pressed);
-
-// Left, top of board square `index` (0..63) in the main window.
-QRect boardSquareRect(int index);
-inline constexpr QRect kScoreBox{138, 78, 47, 42};
-inline constexpr QRect kMakerLogo{8, 418, 69, 52};
-inline constexpr QRect kPublisherLogo{494, 420, 127, 52};
-inline constexpr QRect kInfoArea{107, 425, 383, 50};
 
 void drawBackdrop(QPainter& p);
 

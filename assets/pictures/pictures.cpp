@@ -1,5 +1,7 @@
 #include "assets/pictures/pictures.h"
 
+#include "assets/pictures/icon_sides.h"
+
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPaintDevice>
@@ -12,18 +14,16 @@ namespace brambleroute {
 
 namespace {
 
-// The drawn size first, as the icon has always listed them.
-const std::vector<int> kIconSides = {32, 16, 48, 64, 128, 256};
-// What window managers show of a window's own icon: its title bar, task list
-// and switcher, at single and double density. The X window system takes every
-// size an icon lists at once, and the desktop's launcher and docks read the
-// installed icon theme instead.
-const std::vector<int> kWindowIconSides = {32, 16, 48, 64};
+// A window's own icon shows in its title bar, task list and switcher. The X
+// window system takes every size an icon lists at once, and the desktop's
+// launcher and docks read the installed icon theme instead, so it holds only those.
+const std::vector<int> kIconSides(art::kIconSides.begin(), art::kIconSides.end());
+const std::vector<int> kWindowIconSides(art::kIconSides.begin(), art::kIconSides.begin() + art::kWindowIconSideCount);
 
 QString IconFile(int side)
 {
-    return side == 32 ? QStringLiteral(":/pictures/knight_icon.png")
-                      : QStringLiteral(":/pictures/knight_icon_%1.png").arg(side);
+    return side == art::kDrawnIconSide ? QStringLiteral(":/pictures/knight_icon.png")
+                                       : QStringLiteral(":/pictures/knight_icon_%1.png").arg(side);
 }
 
 // Qt decodes every file of an icon when it is added, though a platform may ask

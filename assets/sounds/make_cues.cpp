@@ -4,6 +4,8 @@
 //
 // usage: make_cues OUTPUT_FOLDER
 
+#include "game/cue_names.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -188,7 +190,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string folder = argv[1];
-    const bool ok = Write(folder, "Clk.wav", Click()) && Write(folder, "Badclk.wav", Knock())
-        && Write(folder, "GameOvr.wav", FallingPhrase()) && Write(folder, "about.wav", Chime());
+    const bool ok = Write(folder, kClickCue, Click()) && Write(folder, kBadClickCue, Knock())
+        && Write(folder, kGameOverCue, FallingPhrase()) && Write(folder, kAboutCue, Chime());
     return ok ? 0 : 1;
 }

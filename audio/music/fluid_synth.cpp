@@ -45,7 +45,6 @@ constexpr int kLongestRingOut = 4 * 44100;  // frames after the end; past any us
 constexpr int kSustain = 64;
 constexpr int kSostenuto = 66;
 constexpr int kSetTempo = 0x51;  // the meta event's type as FluidSynth hands it on
-constexpr const char* kNeverAdvances = "The piece never advances: it sets a tempo of 0";
 // What one piece may cost: General MIDI players sound 24 to 64 notes at once,
 // bend at most two octaves and tune a channel by at most two octaves.
 constexpr int kPolyphony = 64;
@@ -143,13 +142,12 @@ public:
         player_.reset();
     }
 
-    bool LoadFont(const std::string& path, std::string& error) override
+    std::optional<GameError> LoadFont(const std::string& path) override
     {
+        std::string error;
         audio::CollectErrors collect(error);
-        if (!fluid_is_soundfont(path.c_str())) {
-            error = "it is not a SoundFont 2 file";
-            return false;
-        }
+        if (!fluid_is_soundfont(path.c_str()))
+            return GameError(ErrorId::SoundFontUnloadable, {path, ErrorId::NotASoundFont});
         // A font SoundFont's loader rejects goes on to libinstpatch's, which
         // complains through GLib's log instead of FluidSynth's.
         const guint quiet = g_log_set_handler(
@@ -157,14 +155,15 @@ public:
             [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
         const int id = fluid_synth_sfload(fontSynth_.get(), path.c_str(), 1);
         g_log_remove_handler(nullptr, quiet);
-        if (id == FLUID_FAILED)
-            return false;
-        font_ = fluid_synth_get_sfont_by_id(fontSynth_.get(), id);
-        return font_ && fluid_synth_add_sfont(synth_.get(), font_) != FLUID_FAILED;
+        font_ = id == FLUID_FAILED ? nullptr : fluid_synth_get_sfont_by_id(fontSynth_.get(), id);
+        if (font_ && fluid_synth_add_sfont(synth_.get(), font_) != FLUID_FAILED)
+            return std::nullopt;
+        return GameError(ErrorId::SoundFontUnloadable, {path, Words(error)});
     }
 
-    bool Check(const unsigned char* bytes, std::size_t size, std::string& error) override
+    std::optional<GameError> Check(const unsigned char* bytes, std::size_t size) override
     {
+        std::string error;
         audio::CollectErrors collect(error);
         fluid_synth_system_reset(checkSynth_.get());
         struct Seen {
@@ -177,7 +176,7 @@ public:
         };
         Player player = MakePlayer(checkSynth_.get(), bytes, size, onRead, &seen);
         if (!player)
-            return false;
+            return Refused(error);
         // A tempo of 0 makes every tick infinitely long: the position never
         // moves again and the piece would play in silence for good.
         const auto onEvent = [](void* data, fluid_midi_event_t* event) -> int {
@@ -187,7 +186,7 @@ public:
         };
         fluid_player_set_playback_callback(player.get(), onEvent, &seen);
         if (fluid_player_play(player.get()) != FLUID_OK)
-            return false;
+            return Refused(error);
         // The file is read at the first rendered block; a seek to its end
         // then hands every event but the notes to onEvent.
         float block[2 * 64];
@@ -196,9 +195,11 @@ public:
             fluid_synth_write_float(checkSynth_.get(), 64, block, 0, 2, block, 1, 2);
         player.reset();
         fluid_synth_all_sounds_off(checkSynth_.get(), -1);
-        if (seen.read && seen.stuck)
-            error = kNeverAdvances;
-        return seen.read && !seen.stuck;
+        if (!seen.read)
+            return Refused(error);
+        if (seen.stuck)
+            return GameError(ErrorId::MidiZeroTempo);
+        return std::nullopt;
     }
 
     // Every piece starts on a synthesiser made afresh (the font is shared):
@@ -270,6 +271,16 @@ public:
     }
 
 private:
+    // FluidSynth's own words, or the code it gave without any.
+    static ErrorArgument Words(const std::string& error)
+    {
+        return error.empty() ? ErrorArgument(ErrorId::UnknownErrorCode) : ErrorArgument(error);
+    }
+    static GameError Refused(const std::string& error)
+    {
+        return error.empty() ? GameError(ErrorId::UnknownErrorCode) : GameError(ErrorId::MidiUnreadable, {error});
+    }
+
     // Runs inside Render, after the events up to `tick` were sent.
     static int OnTick(void* data, int tick)
     {

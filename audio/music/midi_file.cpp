@@ -15,8 +15,8 @@ namespace audio {
 namespace {
 
 // FluidSynth's own words for a file it cannot open.
-constexpr const char* kCannotOpen = "Couldn't open the MIDI file";
-constexpr const char* kTooBig = "The MIDI file is too big: more than 16 MB";
+constexpr ErrorId kCannotOpen = ErrorId::MidiCannotOpen;
+constexpr ErrorId kTooBig = ErrorId::MidiTooBig;
 
 }  // namespace
 
@@ -70,9 +70,8 @@ std::vector<unsigned char> ReadPiece(const std::string& fileName)
         throw EMCIDeviceError(kCannotOpen);
     if (bytes.size() > kLargestPiece)
         throw EMCIDeviceError(kTooBig);
-    const std::string fault = MidiStructureFault(bytes.data(), bytes.size());
-    if (!fault.empty())
-        throw EMCIDeviceError(fault);
+    if (const std::optional<ErrorId> fault = MidiStructureFault(bytes.data(), bytes.size()))
+        throw EMCIDeviceError(*fault);
     return bytes;
 }
 

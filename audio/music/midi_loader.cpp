@@ -26,12 +26,10 @@ std::unique_ptr<MidiSynth> MakeMidiSynth()
     const std::string font = SoundFontPath();
     std::error_code error;
     if (!std::filesystem::is_regular_file(font, error))
-        throw EMCIDeviceError("No sound font for the music at " + font + "; install the package " + kFontPackage
-                              + " or name a font file in BRAMBLEROUTE_SOUNDFONT");
+        throw EMCIDeviceError(ErrorId::SoundFontMissing, {font, kFontPackage});
     std::unique_ptr<MidiSynth> synth = MakeFluidSynth();
-    std::string why;
-    if (!synth->LoadFont(font, why))
-        throw EMCIDeviceError("The sound font " + font + " could not be loaded: " + (why.empty() ? "Unknown error code" : why));
+    if (const std::optional<GameError> why = synth->LoadFont(font))
+        throw EMCIDeviceError(why->Id(), why->Arguments());
     return synth;
 }
 

@@ -8,15 +8,16 @@ namespace audio {
 
 namespace {
 
-constexpr const char* kNegativeLength = "The MIDI file is damaged: a chunk gives a negative length";
-constexpr const char* kPastTheEnd = "The MIDI file is damaged: a chunk runs past the end of the file";
-constexpr const char* kUnknownChunk = "The MIDI file has a chunk of an unknown kind where a track should be";
-constexpr const char* kTooManyTracks = "The piece has more than 127 tracks, more than the player can take";
-constexpr const char* kNeverEnds = "The piece never ends: its position would run past 2147483647 ticks";
-constexpr const char* kNoDivision = "The piece never advances: its header gives 0 ticks a quarter note";
-constexpr const char* kEmpty = "The MIDI file is empty";
-constexpr const char* kShortHeader = "The MIDI file is damaged: it ends inside its header";
-constexpr const char* kNoTrack = "The MIDI file has no track: there is no music in it";
+constexpr ErrorId kNegativeLength = ErrorId::MidiNegativeLength;
+constexpr ErrorId kPastTheEnd = ErrorId::MidiPastTheEnd;
+constexpr ErrorId kUnknownChunk = ErrorId::MidiUnknownChunk;
+constexpr ErrorId kTooManyTracks = ErrorId::MidiTooManyTracks;
+constexpr ErrorId kNeverEnds = ErrorId::MidiNeverEnds;
+constexpr ErrorId kNoDivision = ErrorId::MidiNoDivision;
+constexpr ErrorId kEmpty = ErrorId::MidiEmpty;
+constexpr ErrorId kShortHeader = ErrorId::MidiShortHeader;
+constexpr ErrorId kNoTrack = ErrorId::MidiNoTrack;
+constexpr ErrorId kFine = ErrorId::kCount;  // a track with nothing wrong
 
 constexpr int kMostTracks = 127;  // FluidSynth holds 128, but reads a count of 128 to 255 as negative
 constexpr std::int64_t kTickLimit = std::int64_t{1} << 31;
@@ -41,7 +42,7 @@ class Walk {
 public:
     Walk(const unsigned char* bytes, std::size_t size) : bytes_(bytes), size_(size) { }
 
-    std::string Fault();
+    std::optional<ErrorId> Fault();
 
 private:
     int Byte() { return pos_ < size_ ? bytes_[pos_++] : -1; }
@@ -56,7 +57,9 @@ private:
     std::optional<std::uint32_t> VarLength();
     // One event; false where FluidSynth's reader fails.
     bool Event(std::int64_t& ticks);
-    std::optional<std::string> Track(std::int64_t& ticks);
+    // Nothing where FluidSynth's reader stops in its own words, kFine where
+    // the track reads well, else what is wrong with it.
+    std::optional<ErrorId> Track(std::int64_t& ticks);
 
     const unsigned char* bytes_;
     std::size_t size_;
@@ -133,7 +136,7 @@ bool Walk::Event(std::int64_t& ticks)
 // The next chunk where FluidSynth wants a track. Its reader skips a chunk of
 // another kind wrongly (it takes the next four bytes as another length, and
 // a negative length moves it back, for good with -4), so none is let through.
-std::optional<std::string> Walk::Track(std::int64_t& ticks)
+std::optional<ErrorId> Walk::Track(std::int64_t& ticks)
 {
     if (pos_ == size_)
         return std::nullopt;  // FluidSynth finds the file ended
@@ -159,10 +162,10 @@ std::optional<std::string> Walk::Track(std::int64_t& ticks)
             return std::nullopt;
     // Past a last event that overran its chunk, FluidSynth reads on from there.
     pos_ = std::max(pos_, body + length);
-    return "";
+    return kFine;
 }
 
-std::string Walk::Fault()
+std::optional<ErrorId> Walk::Fault()
 {
     // FluidSynth refuses these without a word of its own.
     if (size_ == 0)
@@ -171,7 +174,7 @@ std::string Walk::Fault()
         return kShortHeader;
     if (size_ < 14 || std::memcmp(bytes_, "MThd", 4) != 0 || bytes_[7] != 6 || static_cast<signed char>(bytes_[9]) > 2
         || static_cast<signed char>(bytes_[12]) < 0)
-        return "";  // FluidSynth's own refusal of the header
+        return std::nullopt;  // FluidSynth's own refusal of the header
     const int tracks = bytes_[10] << 8 | bytes_[11];
     if (tracks > kMostTracks)
         return kTooManyTracks;
@@ -184,9 +187,9 @@ std::string Walk::Fault()
         std::int64_t ticks = 0;
         const auto fault = Track(ticks);
         if (!fault)
-            return "";
-        if (!fault->empty())
-            return *fault;
+            return std::nullopt;
+        if (*fault != kFine)
+            return fault;
         longest = std::max(longest, ticks);
     }
     if (division == 0)
@@ -194,11 +197,11 @@ std::string Walk::Fault()
     const std::int64_t headroom = kHeadroomMicroseconds * division / fastestTempo_ + 1;
     if (longest >= kTickLimit - headroom)
         return kNeverEnds;
-    return "";
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::string MidiStructureFault(const unsigned char* bytes, std::size_t size) { return Walk(bytes, size).Fault(); }
+std::optional<ErrorId> MidiStructureFault(const unsigned char* bytes, std::size_t size) { return Walk(bytes, size).Fault(); }
 
 }  // namespace audio

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "errors/game_error.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <optional>
 
 namespace audio {
 
@@ -13,8 +15,8 @@ inline constexpr std::uintmax_t kLargestPiece = 16u << 20;
 // Walks a MIDI file image the way FluidSynth 2.3's reader does and returns
 // why it must not be handed to it: a chunk it would loop on or read past the
 // end of, a track count it misreads, or a position that would overflow or
-// never move. Returns "" when FluidSynth may read it, which includes the
+// never move. Returns nothing when FluidSynth may read it, which includes the
 // files its reader refuses in its own words.
-std::string MidiStructureFault(const unsigned char* bytes, std::size_t size);
+std::optional<ErrorId> MidiStructureFault(const unsigned char* bytes, std::size_t size);
 
 }  // namespace audio

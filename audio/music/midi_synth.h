@@ -4,8 +4,11 @@
 // font and the MIDI piece that is open on it, behind an interface that
 // carries no FluidSynth types. The program has one thread; nothing here locks.
 
+#include "errors/game_error.h"
+
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace audio {
@@ -14,11 +17,11 @@ class MidiSynth {
 public:
     virtual ~MidiSynth() = default;
 
-    // Each returns false with FluidSynth's own text in `error` (empty when it
-    // gave none).
-    virtual bool LoadFont(const std::string& path, std::string& error) = 0;
+    // Each returns why it failed, or nothing: our reason or FluidSynth's own
+    // words (MidiUnreadable, or UnknownErrorCode when it gave none).
+    virtual std::optional<GameError> LoadFont(const std::string& path) = 0;
     // Parses a MIDI file image the way playback will, without a sound.
-    virtual bool Check(const unsigned char* bytes, std::size_t size, std::string& error) = 0;
+    virtual std::optional<GameError> Check(const unsigned char* bytes, std::size_t size) = 0;
 
     // Replaces the piece with `bytes`, stopped at its start.
     virtual bool Load(const unsigned char* bytes, std::size_t size) = 0;

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "errors/game_error.h"
+
 #include <functional>
 #include <memory>
-#include <stdexcept>
+#include <optional>
 #include <string>
 
 namespace audio {
 
-// What a failed opening raises; the message is the synthesiser's own text,
-// or "Unknown error code" when it gave none.
-class EMCIDeviceError : public std::runtime_error {
+// What a failed opening raises: our own reason, or the synthesiser's own
+// words (MidiUnreadable), or "Unknown error code" when it gave none.
+class EMCIDeviceError : public GameError {
 public:
-    using std::runtime_error::runtime_error;
+    using GameError::GameError;
 };
 
 // The player's states, and with them which bar buttons can be pressed:
@@ -46,8 +48,8 @@ public:
     // Mode() is Ready), and when the player had to close by itself (then it
     // is Closed, with Failure() saying why). It must not block.
     virtual void SetEndNotice(std::function<void()> notice) = 0;
-    // Why the open piece was stopped and closed while it played; "" if not.
-    virtual std::string Failure() const { return {}; }
+    // Why the open piece was stopped and closed while it played, if it was.
+    virtual std::optional<EMCIDeviceError> Failure() const { return std::nullopt; }
 };
 
 }  // namespace audio

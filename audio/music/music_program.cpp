@@ -54,9 +54,9 @@ void Say(const MusicMessage& message)
     }
 }
 
-[[noreturn]] void Fail(const char* id, const std::string& text)
+[[noreturn]] void Fail(const GameError& error)
 {
-    Say({MusicWord::Error, std::nullopt, id, text});
+    Say(audio::ErrorNotice(error));
     std::_Exit(1);
 }
 
@@ -82,7 +82,7 @@ bool Follow(audio::MusicSession& session, const std::string& line)
 {
     const std::optional<MusicMessage> request = audio::ParseMusicLine(line);
     if (!request)
-        Fail("protocol", "The music program was sent a request it does not know: " + line);
+        Fail(GameError(ErrorId::MusicUnknownRequest, {line}));
     switch (request->word) {
     case MusicWord::Open:
         session.Open(request->text);
@@ -96,7 +96,7 @@ bool Follow(audio::MusicSession& session, const std::string& line)
     case MusicWord::Quit:
         return false;
     default:
-        Fail("protocol", "The music program was sent a notice as a request: " + line);
+        Fail(GameError(ErrorId::MusicUnknownRequest, {line}));
     }
     return true;
 }
@@ -116,7 +116,7 @@ int main(int, char** argv)
         std::unique_ptr<audio::MidiSynth> synth = audio::MakeMidiSynth();
         audio::MusicOutput output;
         audio::MusicSession session(*synth, output, Say);
-        Say({MusicWord::Ready, std::nullopt, {}, {}});
+        Say({MusicWord::Ready, std::nullopt, {}, ErrorId::UnknownError, {}});
         std::string pending;
         int timeout = -1;
         for (;;) {
@@ -130,11 +130,11 @@ int main(int, char** argv)
             }
             timeout = session.Pump();
         }
-    } catch (const audio::EMCIDeviceError& error) {
-        Fail("music", error.what());
+    } catch (const GameError& error) {
+        Fail(error);
     } catch (const std::bad_alloc&) {
-        Fail("memory", "The music was stopped: there was not enough memory for it");
+        Fail(GameError(ErrorId::MusicNoMemory));
     } catch (const std::exception& error) {
-        Fail("unknown", error.what());
+        Fail(GameError(ErrorId::LibraryText, {error.what()}));
     }
 }

@@ -41,7 +41,45 @@ std::optional<long long> Number(std::string_view text)
     return value;
 }
 
+// "<id>" then a tab and "=text" or "#id" for each argument.
+bool ParseError(std::string_view rest, MusicMessage& message)
+{
+    std::size_t tab = rest.find('\t');
+    message.error = ErrorIdByName(rest.substr(0, tab));
+    if (message.error == ErrorId::kCount)
+        return false;
+    while (tab != std::string_view::npos) {
+        const std::size_t from = tab + 1;
+        tab = rest.find('\t', from);
+        const std::string_view field = rest.substr(from, tab == std::string_view::npos ? tab : tab - from);
+        if (field.empty())
+            return false;
+        if (field[0] == '=') {
+            message.arguments.emplace_back(DecodePath(field.substr(1)));
+        } else if (field[0] == '#' && ErrorIdByName(field.substr(1)) != ErrorId::kCount) {
+            message.arguments.emplace_back(ErrorIdByName(field.substr(1)));
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string ErrorLine(const MusicMessage& message)
+{
+    std::string line = ErrorIdName(message.error);
+    for (const ErrorArgument& argument : message.arguments) {
+        if (const auto* id = std::get_if<ErrorId>(&argument))
+            line += std::string("\t#") + ErrorIdName(*id);
+        else
+            line += "\t=" + EncodePath(std::get<std::string>(argument));
+    }
+    return line;
+}
+
 }  // namespace
+
+MusicMessage ErrorNotice(const GameError& error) { return {MusicWord::Error, std::nullopt, {}, error.Id(), error.Arguments()}; }
 
 std::string EncodePath(std::string_view path)
 {
@@ -53,6 +91,8 @@ std::string EncodePath(std::string_view path)
             out += "%0A";
         else if (c == '\r')
             out += "%0D";
+        else if (c == '\t')
+            out += "%09";
         else
             out += c;
     }
@@ -83,18 +123,14 @@ std::optional<MusicMessage> ParseMusicLine(std::string_view line)
     for (const WordName& w : kWords) {
         if (w.name != name)
             continue;
-        MusicMessage message{w.word, std::nullopt, {}, {}};
+        MusicMessage message{w.word, std::nullopt, {}, ErrorId::UnknownError, {}};
         if (w.word == MusicWord::Open) {
             if (rest.empty())
                 return std::nullopt;
             message.text = DecodePath(rest);
         } else if (w.word == MusicWord::Error) {
-            const std::size_t gap = rest.find(' ');
-            if (rest.empty() || gap == 0)
+            if (!ParseError(rest, message))
                 return std::nullopt;
-            message.id = std::string(rest.substr(0, gap));
-            if (gap != std::string_view::npos)
-                message.text = DecodePath(rest.substr(gap + 1));
         } else if (w.number) {
             message.number = Number(rest);
             if (!message.number && !(w.word == MusicWord::Play && space == std::string_view::npos))
@@ -114,7 +150,7 @@ std::string MusicLine(const MusicMessage& message)
     if (message.word == MusicWord::Open)
         line += ' ' + EncodePath(message.text);
     else if (message.word == MusicWord::Error)
-        line += ' ' + message.id + ' ' + EncodePath(message.text);
+        line += ' ' + ErrorLine(message);
     else if (message.number)
         line += ' ' + std::to_string(*message.number);
     return line + '\n';

@@ -11,15 +11,20 @@
 //   play <tick>                  tick <tick>        heard so far, about every 100 ms
 //   stop                         stopped <tick>     silent, kept at <tick>
 //   quit (or the input closed)   end <tick>         the piece's last event was heard
-//                                error <id> <text>  a refusal or failure; the program ends
+//                                error <id> <args>  a refusal or failure; the program ends
 //
 // `play` goes on from where the last `stop` left the piece; `play <tick>`
-// starts at <tick> (0: from the top, on a synthesiser made afresh). A path is
-// written with "%" as "%25" and line breaks as "%0A" and "%0D".
+// starts at <tick> (0: from the top, on a synthesiser made afresh). An error
+// names its identity (ErrorIdName) and then its arguments, a tab before each:
+// "=" and a text, or "#" and another identity's name. A path or a text is
+// written with "%" as "%25", tabs as "%09" and line breaks as "%0A" and "%0D".
+
+#include "errors/game_error.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace audio {
 
@@ -42,9 +47,12 @@ enum class MusicWord {
 struct MusicMessage {
     MusicWord word;
     std::optional<long long> number;  // play, tick, stopped, end
-    std::string id;  // error
-    std::string text;  // open: the path; error: its English text
+    std::string text;  // open: the path
+    ErrorId error = ErrorId::UnknownError;  // error
+    std::vector<ErrorArgument> arguments;  // error
 };
+
+MusicMessage ErrorNotice(const GameError& error);
 
 std::string EncodePath(std::string_view path);
 std::string DecodePath(std::string_view encoded);

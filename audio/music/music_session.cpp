@@ -11,8 +11,6 @@ namespace audio {
 
 namespace {
 
-constexpr const char* kUnknownError = "Unknown error code";
-constexpr const char* kRunAway = "The music was stopped: the synthesiser put out samples that are infinite or far beyond full scale";
 constexpr auto kTellEvery = std::chrono::milliseconds(100);
 
 // Music sums to about full scale at the most; a sample 36 dB above it (or
@@ -37,9 +35,8 @@ void MusicSession::Open(const std::string& path)
     Halt();
     loaded_ = false;
     std::vector<unsigned char> bytes = ReadPiece(path);
-    std::string why;
-    if (!synth_.Check(bytes.data(), bytes.size(), why))
-        throw EMCIDeviceError(why.empty() ? kUnknownError : why);
+    if (const std::optional<GameError> why = synth_.Check(bytes.data(), bytes.size()))
+        throw EMCIDeviceError(why->Id(), why->Arguments());
     piece_ = std::move(bytes);
     Reload(0);
     loaded_ = true;
@@ -52,7 +49,7 @@ void MusicSession::Open(const std::string& path)
 void MusicSession::Reload(int tick)
 {
     if (!synth_.Load(piece_.data(), piece_.size()))
-        throw EMCIDeviceError(kUnknownError);
+        throw EMCIDeviceError(ErrorId::UnknownErrorCode);
     heard_ = tick;
     rendered_ = false;
     endRendered_ = false;
@@ -73,7 +70,7 @@ void MusicSession::Play(std::optional<long long> tick)
         Reload(heard_);
     std::string why;
     if (!output_.Start(why))
-        throw EMCIDeviceError("No sound output for the music: " + why);
+        throw EMCIDeviceError(ErrorId::MusicNoOutput, {why});
     sounding_ = true;
     queued_.clear();
     if (endRendered_) {
@@ -121,7 +118,7 @@ void MusicSession::RenderBlock()
 {
     synth_.Render(block_.data(), kBlockFrames);
     if (!AllSane(block_))
-        throw EMCIDeviceError(kRunAway);
+        throw EMCIDeviceError(ErrorId::MusicRunAway);
     rendered_ = true;
     const bool end = synth_.AtEnd() && !endRendered_;
     endRendered_ = endRendered_ || end;

@@ -257,12 +257,3 @@ SoundOutput& ProcessOutput() { return ProgramOutput(); }
 void StartLoadingOutput() { ProgramOutput().StartLoading(); }
 
 }  // namespace audio
-
-void PlayCue(const char* fileName)
-{
-    try {
-        audio::ProgramOutput().PlayCue(fileName);
-    } catch (...) {
-        // Fire and forget: the caller must never hear of a failure.
-    }
-}

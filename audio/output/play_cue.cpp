@@ -5,9 +5,22 @@
 #include "audio/output/process_output.h"
 #include "audio/output/stream_name.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
+
+void PlayCue(const char* fileName)
+{
+    try {
+        audio::SoundOutput& output = audio::ProcessOutput();
+        // Opened here and now: the current folder at the moment of the call
+        // counts. The output takes the file at once, whatever follows.
+        output.PlayOpenedCue(fileName ? std::fopen(fileName, "rb") : nullptr);
+    } catch (...) {
+        // Fire and forget: the caller must never hear of a failure.
+    }
+}
 
 void SetDefaultAlert(std::function<void()> alert) { audio::ProcessOutput().SetDefaultAlert(std::move(alert)); }
 

@@ -18,15 +18,6 @@ audio::AudioEngine& Engine()
 
 }  // namespace
 
-void PlayCue(const char* fileName)
-{
-    try {
-        Engine().PlayCue(fileName);
-    } catch (...) {
-        // Fire and forget: the caller must never hear of a failure.
-    }
-}
-
 namespace audio {
 
 SoundOutput& ProcessOutput() { return Engine(); }

@@ -8,7 +8,7 @@ namespace audio {
 // given to the music player, from the library the process links: the sound
 // module's loader in the program (output_loader.cpp), an engine in the
 // process for tests and tools (play_cue_in_process.cpp). Each of those also
-// has its own PlayCue and StartLoadingOutput; play_cue.cpp forwards the rest.
+// has its own StartLoadingOutput; play_cue.cpp forwards the rest.
 SoundOutput& ProcessOutput();
 
 }  // namespace audio

@@ -2,6 +2,7 @@
 // the accessibility bus as a screen reader reads it and looked at by its
 // pixels; and with the C locale, where it reads English exactly as it always did.
 
+#include "assets/pictures/places.h"
 #include "tests/app/atspi_client.h"
 #include "tests/app/bus_program.h"
 #include "tests/support/whole_program.h"
@@ -274,7 +275,7 @@ TEST_F(LanguageProgram, TheDesktopsLanguageNamesTheButtonsTheCardsAndChoosesTheP
         const QRect extents = ScreenExtents(card);
         ASSERT_EQ(extents.size(), QSize(317, 195));
         const QImage rules = xdisplay::Grab(extents);
-        const QRect okButton(174, 154, 65, 29);  // the raised OK lies over the picture
+        const QRect okButton = art::kCardOkPlace;  // the raised OK lies over the picture
         EXPECT_LT(MeanDistance(rules, PictureIn(own, "card_rules"), okButton), 4.0);
         EXPECT_GT(MeanDistance(rules, PictureIn(other, "card_rules"), okButton), 2 * MeanDistance(rules, PictureIn(own, "card_rules"), okButton) + 1.0)
             << "the other language's rules card is shown";

@@ -259,12 +259,3 @@ TEST_F(OrcaProgram, AWholeGameHeardAndPlayedWithOrcasKeys)
     for (int place = 1; place < kHighScorePlaces; ++place)
         EXPECT_EQ(stored.Scores[place], 0) << "one game, one entry: place " << place;
 }
-
-int main(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    // Only for the picture resources the shared fixture loads.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,5 +1,8 @@
+#include "assets/pictures/icon_sides.h"
 #include "tests/support/whole_program.h"
 #include "tests/ui/broken_store.h"
+
+#include <QThread>
 
 using namespace wholeprogram;
 
@@ -71,17 +74,10 @@ TEST_F(WholeProgram, AKeyAtOnceOpensTheNameEntryAndTheIconHoldsFourSizes)
     ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("windowfocus --sync %1 type q").arg(*window)));
     EXPECT_TRUE(WaitFor([] { return xdisplay::Xdotool(QStringLiteral("search --onlyvisible --name \"^Enter your name$\"")); }))
         << "no name entry";
-    const std::vector<QSize> sizes = {{32, 32}, {16, 16}, {48, 48}, {64, 64}};
+    std::vector<QSize> sizes;
+    for (std::size_t i = 0; i < art::kWindowIconSideCount; ++i)
+        sizes.emplace_back(art::kIconSides[i], art::kIconSides[i]);
     EXPECT_TRUE(WaitFor([&] { return xdisplay::IconSizes(*window) == sizes; }))
         << xdisplay::IconSizes(*window).size() << " pictures in the icon";
     EXPECT_EQ(game.state(), QProcess::Running);
-}
-
-int main(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    // Only for the picture resources; the program under test draws on the display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -56,30 +56,6 @@ std::vector<TwinCase> twinCases()
     return cases;
 }
 
-// The places the windows put their buttons; a twin drawn anywhere else would be seen.
-TEST(PressedTwins, SitWhereTheWindowsPlaceTheButtons)
-{
-    // clang-format off
-    const std::vector<std::pair<QString, QRect>> menu{
-        {"new", {60, 124, 140, 42}},
-        {"music", {60, 168, 140, 42}},
-        {"fame", {59, 216, 140, 42}},
-        {"rules", {60, 261, 140, 42}},
-        {"about", {62, 309, 136, 38}},
-        {"quit", {62, 355, 136, 38}},
-    };
-    // clang-format on
-    ASSERT_EQ(art::menuButtons().size(), menu.size());
-    for (size_t i = 0; i < menu.size(); ++i) {
-        EXPECT_EQ(art::menuButtons()[i].name, menu[i].first);
-        EXPECT_EQ(art::menuButtons()[i].rect, menu[i].second) << menu[i].first.toStdString();
-    }
-    EXPECT_EQ(art::kCardOk.rect, QRect(174, 154, 65, 29));
-    EXPECT_EQ(art::kYes.rect, QRect(54, 148, 85, 26));
-    EXPECT_EQ(art::kNo.rect, QRect(189, 148, 85, 26));
-    EXPECT_EQ(art::kFameOk.rect, QRect(224, 211, 65, 29));
-}
-
 // Hiding a button must show its pressed look, pixel for pixel in its place, at both scales.
 TEST(PressedTwins, LieInTheBackdropExactlyUnderTheirButtons)
 {

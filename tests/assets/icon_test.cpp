@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "assets/pictures/icon_sides.h"
 #include "assets/pictures/pictures.h"
 
 namespace {
@@ -13,9 +14,10 @@ namespace {
 QIcon EagerKnightIcon()
 {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/pictures/knight_icon.png"), QSize(32, 32));
-    for (int side : {16, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/pictures/knight_icon_%1.png").arg(side), QSize(side, side));
+    icon.addFile(QStringLiteral(":/pictures/knight_icon.png"), QSize(art::kDrawnIconSide, art::kDrawnIconSide));
+    for (int side : art::kIconSides)
+        if (side != art::kDrawnIconSide)
+            icon.addFile(QStringLiteral(":/pictures/knight_icon_%1.png").arg(side), QSize(side, side));
     return icon;
 }
 

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "assets/pictures/places.h"
 #include "scores/high_scores.h"
 #include "tests/cards/modal.h"
 #include "ui/picture_control.h"
@@ -30,7 +31,7 @@ private slots:
         QCOMPARE(window.size(), QSize(316, 249));
         QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(!(window.windowFlags() & Qt::WindowStaysOnTopHint));
-        QCOMPARE(window.OK()->geometry(), QRect(224, 211, 65, 29));
+        QCOMPARE(window.OK()->geometry(), art::kFameOkPlace);
         QCOMPARE(PictureSize(&window, "OK"), QSize(65, 29));
         QCOMPARE(PictureSize(&window, "BACK"), QSize(317, 250));
         QTreeWidget* list = window.ListView1();

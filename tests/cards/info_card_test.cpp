@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "assets/pictures/places.h"
 #include "tests/cards/modal.h"
 #include "ui/picture_control.h"
 #include "ui/unit2.h"
@@ -14,7 +15,7 @@ private slots:
         QCOMPARE(card.size(), QSize(317, 195));
         QVERIFY(card.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(card.windowFlags() & Qt::WindowStaysOnTopHint);
-        QCOMPARE(card.OK_BUTTON()->geometry(), QRect(174, 154, 65, 29));
+        QCOMPARE(card.OK_BUTTON()->geometry(), art::kCardOkPlace);
         QCOMPARE(card.BACK()->pos(), QPoint(0, 0));
         QVERIFY(card.RULES()->isHidden());
         QVERIFY(card.ABOUT()->isHidden());

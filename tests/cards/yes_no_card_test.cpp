@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "assets/pictures/places.h"
 #include "tests/cards/modal.h"
 #include "ui/picture_control.h"
 #include "ui/unit3.h"
@@ -33,8 +34,8 @@ private slots:
         QVERIFY(card.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(card.windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(card.INFO()->geometry(), QRect(11, 12, 296, 128));
-        QCOMPARE(card.Yes()->geometry(), QRect(54, 148, 85, 26));
-        QCOMPARE(card.No()->geometry(), QRect(189, 148, 85, 26));
+        QCOMPARE(card.Yes()->geometry(), art::kYesPlace);
+        QCOMPARE(card.No()->geometry(), art::kNoPlace);
         QCOMPARE(card.Yes()->tag(), 1);
         QCOMPARE(card.No()->tag(), 0);
         for (PictureControl* holder : {card.PLAYAGAIN(), card.QUIT(), card.NEW()})

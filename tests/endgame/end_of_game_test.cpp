@@ -29,7 +29,7 @@ public:
     {
         calls.push_back("save");
         if (failSave)
-            throw ERegistryException("Failed to set data for '0'");
+            throw ERegistryException(ErrorId::StoreNotWritten, {"0"});
         saved = table;
     }
     void NewGame() override { calls.push_back("new game"); }

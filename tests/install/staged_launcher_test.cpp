@@ -154,12 +154,3 @@ TEST_F(StagedLauncher, EveryWindowOverTheGameIsTransientForTheMainWindow)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    // Only for the picture resources; the program under test draws on the display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    return RUN_ALL_TESTS();
-}

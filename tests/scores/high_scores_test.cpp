@@ -15,7 +15,7 @@ const char* const kKeyPath = "SOFTWARE\\Marrowfield\\BRAMBLEROUTE";
 
 class HighScoresTest : public ::testing::Test {
 protected:
-    TempFolder folder;
+    fixture::TempDir folder;
     std::string file = folder.File("registry.sqlite");
 };
 

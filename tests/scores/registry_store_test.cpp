@@ -14,7 +14,7 @@ using ::testing::Test;
 
 class RegistryStoreTest : public Test {
 protected:
-    TempFolder folder;
+    fixture::TempDir folder;
     std::string file = folder.File("registry.sqlite");
 };
 

@@ -101,7 +101,7 @@ TEST(SharedFolderUsers, AMembersSaveKilledHalfwayLeavesTheOtherMembersSaveWorkin
     ASSERT_TRUE(ann.Made() && bob.Made()) << "useradd failed";
 
     // As the package makes it: root's, the group's, setgid and sticky.
-    TempFolder parent;
+    fixture::TempDir parent;
     std::filesystem::permissions(parent.Path(), std::filesystem::perms(0755));
     const std::string folder = parent.File("brambleroute");
     ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);

@@ -4,6 +4,7 @@
 
 #include "scores/high_scores.h"
 #include "scores/registry_store.h"
+#include "tests/support/temp_dir.h"
 
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -14,28 +15,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "scores-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 struct StoredValue {
     std::string path;
@@ -162,7 +141,7 @@ bool AsOrdinaryPlayer(Body body)
 }
 
 // A folder inside `parent` that everyone may enter but nobody may write.
-inline std::string ReadOnlyFolder(const TempFolder& parent)
+inline std::string ReadOnlyFolder(const fixture::TempDir& parent)
 {
     std::filesystem::permissions(parent.Path(), std::filesystem::perms(0755));
     const std::string folder = parent.File("read-only");

@@ -15,7 +15,7 @@ namespace {
 
 class StoreLocationTest : public ::testing::Test {
 protected:
-    TempFolder folder;
+    fixture::TempDir folder;
     std::string missingShared = folder.File("no-such-folder");
 
     StoreLocationInputs Inputs(std::optional<std::string> variable, std::optional<std::string> xdg,

@@ -49,7 +49,7 @@ bool HoldsOneOf(const std::string& file, const HighScores& a, const HighScores& 
 
 TEST(StoreProcesses, TwoCopiesSavingAtOnceBothSucceedAndOneWholeTableWins)
 {
-    TempFolder folder;
+    fixture::TempDir folder;
     const std::string file = folder.File("registry.sqlite");
     const HighScores first = TableOf("first", 64);
     const HighScores second = TableOf("second", 32);
@@ -79,7 +79,7 @@ TEST(StoreProcesses, TwoCopiesSavingAtOnceBothSucceedAndOneWholeTableWins)
 
 TEST(StoreProcesses, AKilledSaveLeavesTheOldOrTheNewTableWhole)
 {
-    TempFolder folder;
+    fixture::TempDir folder;
     const std::string file = folder.File("registry.sqlite");
     const HighScores odd = TableOf("odd", 63);
     const HighScores even = TableOf("even", 20);
@@ -116,7 +116,7 @@ TEST(StoreProcesses, AKilledSaveLeavesTheOldOrTheNewTableWhole)
 
 TEST(StoreProcesses, AFirstSaveWaitsForAnotherCopysSaveInsteadOfFailing)
 {
-    TempFolder folder;
+    fixture::TempDir folder;
     const std::string file = folder.File("registry.sqlite");
     ASSERT_TRUE(CreateRegistryTables(file));  // the tables, but not yet the high-score key
 

@@ -293,4 +293,23 @@ std::string PedalDownAtEnd()
     return MidiFile({{Tempo(0, kQuickTempo)}, track});
 }
 
+std::string TimeSignatureThenTicksInAll(std::int64_t ticks)
+{
+    std::vector<MidiEvent> track{{0, Bytes({0xff, 0x58, 0x04, 4, 2, 24, 8})}};
+    const std::vector<MidiEvent> note = NoteAfter(ticks);
+    track.insert(track.end(), note.begin(), note.end());
+    return MidiFile({{Tempo(0, kQuickTempo)}, track});
+}
+
+std::string RunningStatusCarriedThenTicksInAll(std::int64_t ticks)
+{
+    const std::vector<MidiEvent> first{{0, Bytes({0x90, 60, 100})}, {kDivision, Bytes({0x80, 60, 0})}};
+    // The first track's End of Track leaves the meta event's status running:
+    // the second opens on a time signature without its 0xff.
+    std::vector<MidiEvent> second{{0, Bytes({0x58, 0x04, 4, 2, 24, 8})}};
+    const std::vector<MidiEvent> note = NoteAfter(ticks);
+    second.insert(second.end(), note.begin(), note.end());
+    return MidiFile({{Tempo(0, kQuickTempo)}, first, second});
+}
+
 }  // namespace fixture

@@ -82,6 +82,11 @@ std::string BentNote(int bendRange, int coarseTune);
 // far above their samples, for `seconds` seconds.
 std::string CostlyPiece(int seconds);
 
+// A note after `ticks` ticks in all, behind an ordinary time signature (4/4).
+std::string TimeSignatureThenTicksInAll(std::int64_t ticks);
+// Two tracks; the second starts on the running status the first left (its
+// End of Track's, a meta event) and has a note after `ticks` ticks in all.
+std::string RunningStatusCarriedThenTicksInAll(std::int64_t ticks);
 // One organ note for a second after the SoundFont generator `generator` was
 // set through its NRPN to the 14-bit `data` (8192 is no change).
 std::string GeneratorNote(int generator, int data);

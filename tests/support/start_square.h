@@ -8,6 +8,9 @@
 
 namespace testsupport {
 
+// The clock reading the tests start the game at, the windows' and the whole program's alike.
+inline constexpr std::uint32_t kFakeNow = 1700000000;
+
 // A board that draws nothing, for asking the rules where a game starts.
 struct NoBoard : BoardView {
     void SetSquareLook(int, SquareLook) override { }

@@ -3,26 +3,14 @@
 // Small helpers shared by the audio tests: wave files written on the spot,
 // captures of the disk audio driver and the comparison of the two.
 
+#include "tests/support/temp_dir.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace fixture {
-
-// A fresh folder under the system temp folder, removed again at the end.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
 
 // Restores the current directory when it goes out of scope.
 class KeepCurrentDir {

@@ -7,18 +7,17 @@
 #include "scores/high_scores.h"
 #include "tests/support/knight_move.h"
 #include "tests/support/start_square.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/x_display.h"
 #include "ui/main_window_logic.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -32,8 +31,7 @@
 
 namespace wholeprogram {
 
-constexpr std::uint32_t kFakeNow = 1700000000;
-
+using testsupport::kFakeNow;
 using testsupport::KnightMoveFrom;
 using testsupport::StartSquareAt;
 
@@ -45,16 +43,10 @@ inline QByteArray FileHash(const QString& path)
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
+// What a whole-program test waits to see of the game, looked at every 50 ms.
 inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 10000)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
+    return fixture::WaitUntil(condition, std::chrono::milliseconds(timeoutMs), std::chrono::milliseconds(50));
 }
 
 // Which of the square looks a grabbed square shows: the nearest picture wins.

@@ -14,7 +14,7 @@ const int kMoves[] = {SquareIndex(4, 4), SquareIndex(3, 2), SquareIndex(1, 1)};
 
 class EndOfGame : public ProgramWindows {
 protected:
-    void SetUp() override { Start(testsupport::ClockForStartSquare(kStart, 1700000000)); }
+    void SetUp() override { Start(testsupport::ClockForStartSquare(kStart, testsupport::kFakeNow)); }
 
     void PlayToTheEnd()
     {

@@ -37,7 +37,7 @@ public:
         s_->mode = audio::PlayerMode::Closed;
         s_->failure.clear();
         if (!s_->openError.empty())
-            throw audio::EMCIDeviceError(s_->openError);
+            throw audio::EMCIDeviceError(ErrorId::LibraryText, {s_->openError});
         s_->mode = audio::PlayerMode::Ready;
     }
     void Prepare() override { s_->calls.push_back("Prepare"); }
@@ -58,7 +58,13 @@ public:
     }
     bool Stop() override { return Request("Stop", audio::PlayerMode::Ready); }
     audio::PlayerMode Mode() const override { return s_->mode; }
-    std::string Failure() const override { return s_->failure; }
+    // The stand-in's texts come as a library's words would.
+    std::optional<audio::EMCIDeviceError> Failure() const override
+    {
+        if (s_->failure.empty())
+            return std::nullopt;
+        return audio::EMCIDeviceError(ErrorId::LibraryText, {s_->failure});
+    }
     void SetEndNotice(std::function<void()> notice) override
     {
         std::lock_guard lock(s_->noticeLock);

@@ -75,6 +75,9 @@ const RaisingCase kCases[] = {
     {"ClosingTheMainWindow", [](HandlerErrors& t) { t.RaiseOnTerminate(); },
      [](HandlerErrors& t) { t.form->close(); }, QStringLiteral("Cannot end."),
      [](HandlerErrors& t) { EXPECT_FALSE(t.form->isVisible()) << "the close had been accepted"; }},
+    {"NoExceptionAtAll", [](HandlerErrors& t) { t.form->SetTerminate([] { throw 42; }); },
+     [](HandlerErrors& t) { t.form->close(); }, QStringLiteral("Unknown error."),
+     [](HandlerErrors& t) { EXPECT_FALSE(t.form->isVisible()) << "the close had been accepted"; }},
 };
 
 }

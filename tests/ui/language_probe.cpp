@@ -45,7 +45,7 @@ int main(int argc, char** argv)
     const QString lines[] = {
         QStringLiteral("chosen=") + chosen,
         QStringLiteral("cancel=") + buttons.button(QDialogButtonBox::Cancel)->text(),
-        QStringLiteral("error=") + ErrorInPlayersLanguage(QStringLiteral("Failed to set data for '0'")),
+        QStringLiteral("error=") + ErrorInPlayersLanguage(ErrorId::StoreNotWritten, {"0"}),
         QStringLiteral("pictures=") + PicturesLanguage(),
     };
     for (const QString& line : lines)

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -205,30 +206,38 @@ private:
     QTranslator translator_;
 };
 
+constexpr const char* kLanguages[] = {"de", "fr", "es", "it", "nl", "pt_BR"};
+
 TEST(GermanCatalogue, ErrorsMadeBelowTheWindowsAreShownInGerman)
 {
     const Catalogue german("de");
-    const std::pair<const char*, const char*> cases[] = {
-        {"Failed to set data for '0'", "Die Bestenliste konnte nicht gespeichert werden (Eintrag „0“)"},
-        {"'x' is not a valid integer value", "„x“ ist keine gültige ganze Zahl"},
-        {"No MCI device open", "Kein MCI-Gerät geöffnet"},
-        // a part that is itself a known text is translated too
-        {"The sound font /f.sf2 could not be loaded: Unknown error code",
-         "Der SoundFont /f.sf2 konnte nicht geladen werden: Unbekannter Fehlercode"},
-        // a part holding a placeholder stays as it came
-        {"'%2' is not a valid integer value", "„%2“ ist keine gültige ganze Zahl"},
-        {"The sound font %2 could not be loaded: %1", "Der SoundFont %2 konnte nicht geladen werden: %1"},
-        // a library's own text, and one that only begins like ours, as they came
-        {"fluidsynth: error: not a SoundFont", "fluidsynth: error: not a SoundFont"},
-        {"No MCI device open now", "No MCI device open now"},
-        {"", ""},
+    struct Case {
+        GameError error;
+        const char* german;
     };
-    for (const auto& [english, german] : cases)
-        EXPECT_EQ(ErrorInPlayersLanguage(QString::fromUtf8(english)), QString::fromUtf8(german)) << english;
+    const Case cases[] = {
+        {GameError(ErrorId::StoreNotWritten, {"0"}), "Die Bestenliste konnte nicht gespeichert werden (Eintrag „0“)"},
+        {GameError(ErrorId::NotAnInteger, {"x"}), "„x“ ist keine gültige ganze Zahl"},
+        {GameError(ErrorId::PictureUnreadable, {":/pictures/a.png"}), "Das Bild :/pictures/a.png kann nicht gelesen werden"},
+        {GameError(ErrorId::NoMciDevice), "Kein MCI-Gerät geöffnet"},
+        // an argument holding a placeholder stays as it came
+        {GameError(ErrorId::NotAnInteger, {"%2"}), "„%2“ ist keine gültige ganze Zahl"},
+        {GameError(ErrorId::NotAnInteger, {"%1"}), "„%1“ ist keine gültige ganze Zahl"},
+        // an argument that is an identity is translated too; a library's words are not
+        {GameError(ErrorId::SoundFontUnloadable, {"/f.sf2", ErrorId::UnknownErrorCode}),
+         "Der SoundFont /f.sf2 konnte nicht geladen werden: Unbekannter Fehlercode"},
+        {GameError(ErrorId::LibraryText, {ErrorId::UnknownError}), "Unbekannter Fehler"},
+        {GameError(ErrorId::LibraryText, {"Not a JPEG file: starts with 0x00 0x00"}), "Not a JPEG file: starts with 0x00 0x00"},
+        // the synthesiser's own words, with a sentence in the player's language
+        {GameError(ErrorId::MidiUnreadable, {"Doesn't look like a MIDI file: invalid MThd header"}),
+         "Diese Datei lässt sich nicht als MIDI-Musik lesen (Doesn't look like a MIDI file: invalid MThd header)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ErrorInPlayersLanguage(c.error), QString::fromUtf8(c.german)) << c.error.what();
 }
 
 // Each language's errors: a name put in with its quotation marks, and a part
-// that is itself a listed text translated in its place, as it reads alone.
+// that is itself an identity translated in its place, as it reads alone.
 TEST(Language, ErrorsMadeBelowTheWindowsAreShownInEveryLanguage)
 {
     const struct {
@@ -247,18 +256,44 @@ TEST(Language, ErrorsMadeBelowTheWindowsAreShownInEveryLanguage)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         const Catalogue catalogue(c.language);
-        EXPECT_EQ(ErrorInPlayersLanguage(QStringLiteral("'x' is not a valid integer value")), QString::fromUtf8(c.integer));
-        EXPECT_EQ(ErrorInPlayersLanguage(QStringLiteral("The sound font /f.sf2 could not be loaded: Unknown error code")),
+        EXPECT_EQ(ErrorInPlayersLanguage(GameError(ErrorId::NotAnInteger, {"x"})), QString::fromUtf8(c.integer));
+        EXPECT_EQ(ErrorInPlayersLanguage(GameError(ErrorId::SoundFontUnloadable, {"/f.sf2", ErrorId::UnknownErrorCode})),
                   QString::fromUtf8(c.soundFont));
-        EXPECT_EQ(ErrorInPlayersLanguage(QStringLiteral("fluidsynth: error: not a SoundFont")),
+        EXPECT_EQ(ErrorInPlayersLanguage(GameError(ErrorId::LibraryText, {"fluidsynth: error: not a SoundFont"})),
                   QStringLiteral("fluidsynth: error: not a SoundFont"));
     }
 }
 
-TEST(Language, WithoutACatalogueAnErrorIsShownAsItCame)
+TEST(Language, WithoutACatalogueAnErrorIsShownInEnglish)
 {
-    for (const char* english : {"Failed to set data for '0'", "Unknown error", "anything else"})
-        EXPECT_EQ(ErrorInPlayersLanguage(QLatin1String(english)), QLatin1String(english));
+    for (const ErrorId id : {ErrorId::StoreNotWritten, ErrorId::UnknownError, ErrorId::JpegEmpty, ErrorId::MidiTooBig}) {
+        const GameError error(id, {"0"});
+        EXPECT_EQ(ErrorInPlayersLanguage(error), QString::fromUtf8(error.what()));
+    }
+}
+
+// Every identity has an English text of its own and, but for a library's
+// words, one in each language: a text added without its translations fails here.
+TEST(Language, EveryIdentityHasItsOwnTextInEveryLanguage)
+{
+    // Two may read alike in English where the catalogues tell them apart.
+    std::set<std::pair<std::string, std::string>> english;
+    for (int i = 0; i < static_cast<int>(ErrorId::kCount); ++i) {
+        const auto id = static_cast<ErrorId>(i);
+        const char* apart = ErrorTextDisambiguation(id);
+        EXPECT_TRUE(english.emplace(EnglishErrorText(id), apart ? apart : "").second)
+            << "two identities read \"" << EnglishErrorText(id) << '"';
+    }
+    for (const char* language : kLanguages) {
+        SCOPED_TRACE(language);
+        const Catalogue catalogue(language);
+        for (int i = 0; i < static_cast<int>(ErrorId::kCount); ++i) {
+            const auto id = static_cast<ErrorId>(i);
+            if (id != ErrorId::LibraryText) {
+                EXPECT_NE(ErrorInPlayersLanguage(id), QString::fromUtf8(EnglishErrorText(id))) << EnglishErrorText(id);
+            }
+        }
+    }
 }
 
 // Start-up in a desktop's languages: Qt's own texts (a standard Cancel

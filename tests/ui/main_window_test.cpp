@@ -1,3 +1,4 @@
+#include "assets/pictures/places.h"
 #include "tests/ui/program_windows.h"
 #include "ui/menu_tags.h"
 
@@ -56,22 +57,22 @@ TEST_F(MainWindow, ControlsOfTheLayout)
 {
     const ControlRow rows[] = {
         {"Image1", {0, 0, 640, 480}, 0, nullptr, true},
-        {"Image2", {60, 124, 140, 42}, kNewTag, "Start a new game", true},
-        {"Image3", {60, 168, 140, 42}, kMusicTag, "Control the Music", true},
-        {"Image4", {59, 216, 140, 42}, kFameTag, "The High Scores", true},
-        {"Image5", {60, 261, 140, 42}, kRulesTag, "The Simple Rules of Brambleroute", true},
-        {"Image6", {62, 309, 136, 38}, kAboutTag, "About Brambleroute", true},
-        {"Image7", {62, 355, 136, 38}, kQuitTag, "Quit Playing", true},
+        {"Image2", art::kNewPlace, kNewTag, "Start a new game", true},
+        {"Image3", art::kMusicPlace, kMusicTag, "Control the Music", true},
+        {"Image4", art::kFamePlace, kFameTag, "The High Scores", true},
+        {"Image5", art::kRulesPlace, kRulesTag, "The Simple Rules of Brambleroute", true},
+        {"Image6", art::kAboutPlace, kAboutTag, "About Brambleroute", true},
+        {"Image7", art::kQuitPlace, kQuitTag, "Quit Playing", true},
         {"b0", {9, 128, 42, 38}, 0, nullptr, false},
         {"b_D", {9, 169, 42, 38}, 0, nullptr, false},
         {"b_K", {8, 211, 42, 38}, 0, nullptr, false},
-        {"SCORE", {138, 78, 47, 42}, -1, nullptr, true},
+        {"SCORE", art::kScoreBox, -1, nullptr, true},
         {"music_in", {329, 181, 140, 42}, kMusicTag, "Control the Music", false},
         {"music_out", {328, 137, 140, 42}, kMusicTag, "Control the Music", false},
         {"b_S", {9, 253, 42, 38}, 0, nullptr, false},
-        {"Label1", {494, 420, 127, 52}, -1, nullptr, true},
-        {"InfoLabel", {107, 425, 383, 50}, -1, nullptr, true},
-        {"Label2", {8, 418, 69, 52}, -1, nullptr, true},
+        {"Label1", art::kPublisherLogo, -1, nullptr, true},
+        {"InfoLabel", art::kInfoArea, -1, nullptr, true},
+        {"Label2", art::kMakerLogo, -1, nullptr, true},
         {"Panel1", {199, 169, 127, 41}, -1, nullptr, false},
     };
     const QObjectList& stack = form->children();
@@ -103,7 +104,7 @@ TEST_F(MainWindow, BoardSquares)
         SCOPED_TRACE(i);
         PictureControl* square = form->BoardSquares[i];
         EXPECT_EQ(square->objectName(), QStringLiteral("Square%1").arg(i));
-        EXPECT_EQ(square->geometry(), QRect(268 + 46 * (i % 8), 83 + 40 * (i / 8), 42, 38));
+        EXPECT_EQ(square->geometry(), art::boardSquareRect(i));
         EXPECT_EQ(square->tag(), i);
         EXPECT_EQ(square->hint(), QStringLiteral("The Knight"));
         EXPECT_FALSE(square->doubleClickIsPress());

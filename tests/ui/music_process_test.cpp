@@ -149,7 +149,8 @@ TEST_F(RealProgram, ADeviceThatHangsHoldsUpOnlyTheMusic)
     EXPECT_LT(TimeOf([&] { ASSERT_TRUE(player->Play()); }), kAtOnceMs);
     ASSERT_TRUE(RunUntil([&] { return notices == 1; }));
     EXPECT_EQ(player->Mode(), PlayerMode::Closed);
-    EXPECT_EQ(player->Failure(), "The music program stopped answering");
+    ASSERT_TRUE(player->Failure());
+    EXPECT_EQ(player->Failure()->Id(), ErrorId::MusicSilent);
     EXPECT_LT(TimeOf([&] { player.reset(); }), kEndingMs);
 }
 
@@ -210,7 +211,9 @@ TEST_P(AStandIn, NeverHoldsTheWindowAndTheBarFollows)
             if (m.failure) {
                 ASSERT_TRUE(RunUntil([&] { return notices > 0; }, 5s)) << "the player never noticed";
                 EXPECT_EQ(player.Mode(), PlayerMode::Closed);
-                EXPECT_EQ(player.Failure().substr(0, std::string(m.failure).size()), m.failure);
+                ASSERT_TRUE(player.Failure());
+                const std::string failure = player.Failure()->what();
+                EXPECT_EQ(failure.substr(0, std::string(m.failure).size()), m.failure);
                 EXPECT_FALSE(player.Running());
             } else {
                 EXPECT_LT(TimeOf([&] { EXPECT_TRUE(player.Stop()); }), kAtOnceMs);

@@ -60,7 +60,7 @@ TEST_P(MidiShapes, GoThroughEveryRequestWithoutHoldingTheWindowAndEnd)
                   100);
         ASSERT_TRUE(RunUntil(over)) << "the piece never ended";
         const bool stopped = player.Mode() == PlayerMode::Closed;
-        EXPECT_EQ(stopped, !player.Failure().empty());
+        EXPECT_EQ(stopped, player.Failure().has_value());
         EXPECT_EQ(player.Play(), !stopped);
     }
     EXPECT_LT(TimeOf([&] { player.Close(); }), 200);

@@ -2,6 +2,7 @@
 
 #include "scores/high_scores.h"
 #include "tests/support/knight_move.h"
+#include "tests/support/start_square.h"
 #include "ui/app.h"
 #include "ui/center_on_main_form.h"
 #include "ui/forms.h"
@@ -56,9 +57,7 @@ using Answer = std::function<void(QWindow*)>;
 // a queue as they come up; one that comes up unasked for is closed at once.
 class ProgramWindows : public testing::Test {
 protected:
-    static constexpr std::uint32_t kNow = 1700000000;
-
-    void SetUp() override { Start(kNow); }
+    void SetUp() override { Start(testsupport::kFakeNow); }
 
     void Start(std::uint32_t now)
     {

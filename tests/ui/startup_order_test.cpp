@@ -2,6 +2,7 @@
 // window icon and the four other windows come right after its first paint.
 // Whatever the player does at once, the window it opens has been made; no
 // image plugin is loaded for the first paint.
+#include "assets/pictures/icon_sides.h"
 #include "assets/pictures/pictures.h"
 #include "tests/ui/program_windows.h"
 
@@ -36,7 +37,12 @@ bool OthersMade()
     return Form2 && Form3 && Form4 && Form5;
 }
 
-const QList<QSize> kWindowIconSizes = {{32, 32}, {16, 16}, {48, 48}, {64, 64}};
+const QList<QSize> kWindowIconSizes = [] {
+    QList<QSize> sizes;
+    for (std::size_t i = 0; i < art::kWindowIconSideCount; ++i)
+        sizes.append(QSize(art::kIconSides[i], art::kIconSides[i]));
+    return sizes;
+}();
 
 // Notes every paint of the main window and its squares, from before the main window is made.
 class PaintLog : public QObject {
@@ -231,7 +237,7 @@ TEST(StartUp, AWindowThatFailsToBuildEndsTheLoopAndTakesNoInput)
     for (int failing : {2, 4, 5}) {
         SCOPED_TRACE(failing);
         ProgramForms forms(
-            ProgramForms::RestAfterFirstPaint{}, [](const char*) {}, [] { return 1700000000u; },
+            ProgramForms::RestAfterFirstPaint{}, [](const char*) {}, [] { return testsupport::kFakeNow; },
             [failing](int number) {
                 if (number == failing)
                     throw std::runtime_error("Out of memory");

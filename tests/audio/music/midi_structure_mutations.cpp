@@ -102,7 +102,7 @@ int main(int argc, char** argv)
     long passed = 0;
     for (long i = 0; i < files; ++i) {
         current = Bent(pieces[rng() % pieces.size()], rng);
-        if (!audio::MidiStructureFault(reinterpret_cast<const unsigned char*>(current.data()), current.size()).empty())
+        if (audio::MidiStructureFault(reinterpret_cast<const unsigned char*>(current.data()), current.size()))
             continue;
         ++passed;
         alarm(5);

@@ -69,7 +69,7 @@ TEST_P(BrokenFiles, AreRefusedWithTheirTextAndTheProgramEnds)
     else if (broken.kind == BrokenFile::Fifo)
         ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << "a named pipe cannot be made here";
     program.Send("open " + path);
-    EXPECT_EQ(program.Next(), std::string("error music ") + broken.text);
+    EXPECT_EQ(fixture::InEnglish(program.Next()), std::string("error ") + broken.text);
     EXPECT_EQ(program.Exit(), 1);
 }
 
@@ -92,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Midi, BrokenFiles, ::testing::Values(
     BrokenFile{"Tracks255", fixture::ManyTracks(255), kTooManyTracks},
     BrokenFile{"TicksReach2To31", fixture::TicksInAll(kTickLimit), kNeverEnds},
     BrokenFile{"TickOverflowsOnTheWay", fixture::NearlyEndlessTicks(), kNeverEnds},
+    BrokenFile{"TimeSignatureThenTicksReach2To31", fixture::TimeSignatureThenTicksInAll(kTickLimit), kNeverEnds},
+    BrokenFile{"RunningStatusCarriedThenTicksReach2To31", fixture::RunningStatusCarriedThenTicksInAll(kTickLimit), kNeverEnds},
     BrokenFile{"ZeroDivision", fixture::ZeroDivision(), "The piece never advances: its header gives 0 ticks a quarter note"},
     BrokenFile{"Over16MB", PaddedTo((16u << 20) + 1), "The MIDI file is too big: more than 16 MB"},
     BrokenFile{"Missing", "", kCannotOpen, BrokenFile::Missing},
@@ -103,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(Midi, BrokenFiles, ::testing::Values(
 TEST(MusicLimits, PiecesJustInsideTheLimitsOpen)
 {
     // clang-format off
-    const std::string pieces[] = {fixture::ManyTracks(127), PaddedTo(16u << 20), fixture::TicksInAll(kTickLimit - 10'000)};
+    const std::string pieces[] = {fixture::ManyTracks(127), PaddedTo(16u << 20), fixture::TicksInAll(kTickLimit - 10'000),
+                                  fixture::TimeSignatureThenTicksInAll(kTickLimit - 10'000),
+                                  fixture::RunningStatusCarriedThenTicksInAll(kTickLimit - 10'000)};
     // clang-format on
     for (const std::string& bytes : pieces) {
         MusicProgram program;
@@ -174,8 +178,8 @@ TEST(MusicLimits, ASynthesiserThatRunsAwayStopsThePieceWithItsText)
     program.Send("open " + program.Write("piece.mid", fixture::InfiniteSamples()));
     ASSERT_EQ(program.Next(), "opened");
     program.Send("play");
-    EXPECT_EQ(program.WaitFor("error"),
-              "error music The music was stopped: the synthesiser put out samples that are infinite or far beyond full scale");
+    EXPECT_EQ(fixture::InEnglish(program.WaitFor("error")),
+              "error The music was stopped: the synthesiser put out samples that are infinite or far beyond full scale");
     EXPECT_EQ(program.Exit(), 1);
     for (const float v : program.Capture())
         ASSERT_TRUE(std::isfinite(v)) << "a sample that is not finite reached the device";
@@ -184,8 +188,8 @@ TEST(MusicLimits, ASynthesiserThatRunsAwayStopsThePieceWithItsText)
 TEST(MusicLimits, AMissingSoundFontIsToldNamingThePackage)
 {
     MusicProgram program({"BRAMBLEROUTE_SOUNDFONT=/no/such/font.sf2"});
-    EXPECT_EQ(program.Next(), "error music No sound font for the music at /no/such/font.sf2; install the package "
-                              "timgm6mb-soundfont or name a font file in BRAMBLEROUTE_SOUNDFONT");
+    EXPECT_EQ(fixture::InEnglish(program.Next()), "error No sound font for the music at /no/such/font.sf2; install the package "
+                                                  "timgm6mb-soundfont or name a font file in BRAMBLEROUTE_SOUNDFONT");
     EXPECT_EQ(program.Exit(), 1);
 }
 

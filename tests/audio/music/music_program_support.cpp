@@ -1,5 +1,7 @@
 #include "tests/audio/music/music_program_support.h"
 
+#include "audio/music/music_protocol.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -134,6 +136,14 @@ std::string MusicProgram::Write(const std::string& name, const std::string& byte
 }
 
 std::vector<float> MusicProgram::Capture() const { return ReadCapture(capturePath + ".music"); }
+
+std::string InEnglish(const std::string& notice)
+{
+    const std::optional<audio::MusicMessage> message = audio::ParseMusicLine(notice);
+    if (!message || message->word != audio::MusicWord::Error)
+        return notice;
+    return std::string("error ") + GameError(message->error, message->arguments).what();
+}
 
 long long NumberIn(const std::string& notice)
 {

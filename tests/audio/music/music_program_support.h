@@ -51,6 +51,8 @@ private:
     int status_ = -1;
 };
 
+// An error notice as "error " and its English text; any other as it came.
+std::string InEnglish(const std::string& notice);
 // The number after a notice's word ("tick 120" gives 120); -1 when none.
 long long NumberIn(const std::string& notice);
 // The first frame at or after `from` that is not silent.

@@ -151,7 +151,7 @@ TEST(MusicProgram, ARequestItDoesNotKnowIsRefusedAndEndsIt)
     MusicProgram program;
     ASSERT_EQ(program.WaitFor("ready"), "ready");
     program.Send("dance");
-    EXPECT_EQ(program.Next(), "error protocol The music program was sent a request it does not know: dance");
+    EXPECT_EQ(fixture::InEnglish(program.Next()), "error The music program was sent a request it does not know: dance");
     EXPECT_EQ(program.Exit(), 1);
 }
 

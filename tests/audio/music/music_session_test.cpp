@@ -20,8 +20,8 @@ namespace {
 class StandInSynth final : public audio::MidiSynth {
 public:
     explicit StandInSynth(float bad) : bad_(bad) { }
-    bool LoadFont(const std::string&, std::string&) override { return true; }
-    bool Check(const unsigned char*, std::size_t, std::string&) override { return true; }
+    std::optional<GameError> LoadFont(const std::string&) override { return std::nullopt; }
+    std::optional<GameError> Check(const unsigned char*, std::size_t) override { return std::nullopt; }
     bool Load(const unsigned char*, std::size_t) override { return true; }
     void Unload() override { }
     bool Play() override { return true; }

@@ -2,12 +2,14 @@
 // device-format samples, written at real-time pace).
 
 #include "audio/output/audio_engine.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/wave_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -223,16 +225,9 @@ public:
     std::atomic<int> calls{0};
 };
 
-template <typename Done>
-bool WaitFor(Done done)
+bool WaitFor(const std::function<bool()>& done)
 {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
+    return fixture::WaitUntil(done, kPatience, 1ms);
 }
 
 // A source that starts playing and wakes the output while the callback that
