@@ -32,13 +32,15 @@ inline constexpr const char* kDesktopTexts[] = {
                       "The game ends when the knight has no open square left to reach. Every square the knight stood "
                       "on counts, so a perfect tour scores 64; the eight best results of the machine are kept in a "
                       "table of fame."),
+    //: The software centre's name of the program's makers.
+    QT_TRANSLATE_NOOP("DesktopFiles", "The Brambleroute developers"),
     //: One search word of the software centre.
     QT_TRANSLATE_NOOP("DesktopFiles", "knight"),
     //: One search word of the software centre.
     QT_TRANSLATE_NOOP("DesktopFiles", "chess"),
-    //: One search word of the software centre.
+    //: One search word of the software centre; a language may give several, separated by semicolons.
     QT_TRANSLATE_NOOP("DesktopFiles", "tour"),
-    //: One search word of the software centre.
+    //: One search word of the software centre; a language may give several, separated by semicolons.
     QT_TRANSLATE_NOOP("DesktopFiles", "puzzle"),
 };
 

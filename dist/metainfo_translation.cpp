@@ -76,7 +76,8 @@ public:
                 if (xml_.attributes().hasAttribute(QStringLiteral("xml:lang")))
                     throw Error(QStringLiteral("<%1 xml:lang=\"%2\"> is written by hand; each language's lines come from its catalogue")
                                     .arg(name, xml_.attributes().value(QStringLiteral("xml:lang"))));
-                if (parent == QLatin1String("component") && (name == QLatin1String("name") || name == QLatin1String("summary"))) {
+                if (parent == QLatin1String("component")
+                    && (name == QLatin1String("name") || name == QLatin1String("summary") || name == QLatin1String("developer_name"))) {
                     const qint64 start = xml_.characterOffset();
                     AddAfter(start, {Read(name)});
                     continue;
@@ -152,6 +153,12 @@ private:
                 const QString& element = item.element;
                 const QString open = QStringLiteral("<%1 xml:lang=\"%2\">").arg(element, languages_[lang].code);
                 const QString close = QStringLiteral("</%1>").arg(element);
+                if (element == QLatin1String("keyword")) {
+                    // A language may say one search word with several: "Rätsel;Denkspiel".
+                    for (const QString& word : translation.split(u';', Qt::SkipEmptyParts))
+                        text += u'\n' + indent + open + Escaped(word.simplified()) + close;
+                    continue;
+                }
                 text += u'\n' + indent + open;
                 if (element == QLatin1String("p"))
                     text += u'\n' + Wrapped(Escaped(Collapsed(translation)), indent + QStringLiteral("  ")) + u'\n' + indent;

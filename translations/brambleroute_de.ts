@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>The knight ended on %1. Score %2.</source>
-        <translation>Der Springer endete auf %1. Punkte: %2.</translation>
+        <translation>Der Springer sitzt auf %1 fest. Punkte: %2.</translation>
     </message>
     <message>
         <source>Score %1</source>
@@ -28,15 +28,15 @@
     <name>CardWords</name>
     <message>
         <source>The patterns: two squares across and one up or down, or two squares up or down and one across.</source>
-        <translation>Die Muster: zwei Felder zur Seite und eines nach oben oder unten, oder zwei Felder nach oben oder unten und eines zur Seite.</translation>
+        <translation>Die Muster: entweder zwei Felder waagerecht und eines senkrecht oder zwei Felder senkrecht und eines waagerecht.</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation>Ziel</translation>
+        <translation>Spielziel</translation>
     </message>
     <message>
         <source>Move your knight around the game board, landing on as many squares as possible.</source>
-        <translation>Ziehen Sie den Springer über das Brett und betreten Sie dabei so viele Felder wie möglich.</translation>
+        <translation>Ziehen Sie mit dem Springer über das Brett und besuchen Sie dabei so viele Felder wie möglich.</translation>
     </message>
     <message>
         <source>Valid moves</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Moves are made using the patterns below.</source>
-        <translation>Gezogen wird nach den Mustern unten.</translation>
+        <translation>Der Springer zieht wie unten gezeigt.</translation>
     </message>
     <message>
         <source>Devised by the Brambleroute developers</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Begun as a pencil puzzle in 1994, first played on a home computer in 1996 and rewritten for the desktop in 1999; version 1.1 adds sound, music and a table of high scores.</source>
-        <translation>1994 als Rätsel auf Papier begonnen, 1996 zuerst auf einem Heimcomputer gespielt, 1999 für den Desktop neu geschrieben; Version 1.1 bringt Klang, Musik und eine Bestenliste.</translation>
+        <translation>1994 als Rätsel für Stift und Papier entstanden, 1996 erstmals auf einem Heimcomputer gespielt, 1999 für den Desktop neu geschrieben; Version&#xa0;1.1 ergänzt Klänge, Musik und eine Bestenliste.</translation>
     </message>
     <message>
         <source>Marrowfield
@@ -78,7 +78,7 @@ Brambleroute beenden?</translation>
     </message>
     <message>
         <source>GAME OVER</source>
-        <translation>SPIELENDE</translation>
+        <translation>Spiel vorbei</translation>
     </message>
     <message>
         <source>Would you like to play
@@ -106,7 +106,7 @@ Brambleroute-Entwickler</translation>
     </message>
     <message>
         <source>New</source>
-        <translation>Neu</translation>
+        <translation>Neues Spiel</translation>
     </message>
     <message>
         <source>Music</source>
@@ -189,7 +189,7 @@ Brambleroute-Entwickler</translation>
     <message>
         <source>knight;chess;tour;puzzle;</source>
         <extracomment>The desktop entry&apos;s search words: any number of them, each followed by a semicolon.</extracomment>
-        <translation>Springer;Schach;Springerproblem;Rösselsprung;Rätsel;</translation>
+        <translation>Springer;Schach;Springerproblem;Rösselsprung;Rätsel;Denkspiel;</translation>
     </message>
     <message>
         <source>Lead a chess knight over as many squares as you can</source>
@@ -199,12 +199,12 @@ Brambleroute-Entwickler</translation>
     <message>
         <source>Brambleroute is a knight&apos;s-tour puzzle. A chess knight starts on a square of an eight by eight board; each click on a square a knight&apos;s move away makes it jump there, and the square it leaves is closed for the rest of the game.</source>
         <extracomment>The software centre&apos;s description, first paragraph.</extracomment>
-        <translation>Brambleroute ist ein Springerproblem. Ein Springer beginnt auf einem Feld eines Bretts von acht mal acht Feldern; jeder Klick auf ein Feld, das einen Springerzug entfernt liegt, lässt ihn dorthin springen, und das Feld, das er verlässt, bleibt für den Rest des Spiels gesperrt.</translation>
+        <translation>Brambleroute ist ein Denkspiel rund um das Springerproblem. Ein Springer beginnt auf einem Feld eines Schachbretts mit acht mal acht Feldern; mit jedem Klick auf ein Feld, das einen Springerzug entfernt liegt, springt er dorthin, und das Feld, das er verlässt, bleibt für den Rest des Spiels gesperrt.</translation>
     </message>
     <message>
         <source>The game ends when the knight has no open square left to reach. Every square the knight stood on counts, so a perfect tour scores 64; the eight best results of the machine are kept in a table of fame.</source>
         <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
-        <translation>Das Spiel endet, wenn der Springer kein freies Feld mehr erreichen kann. Jedes Feld, auf dem der Springer stand, zählt, eine vollständige Tour bringt also 64 Punkte; die acht besten Ergebnisse des Rechners stehen in einer Bestenliste.</translation>
+        <translation>Das Spiel endet, wenn der Springer kein freies Feld mehr erreichen kann. Jedes Feld, auf dem der Springer stand, zählt einen Punkt; wer alle Felder besucht, erreicht also 64 Punkte. Die acht besten Ergebnisse auf diesem Rechner stehen in einer Bestenliste.</translation>
     </message>
     <message>
         <source>knight</source>
@@ -218,20 +218,25 @@ Brambleroute-Entwickler</translation>
     </message>
     <message>
         <source>tour</source>
-        <extracomment>One search word of the software centre.</extracomment>
-        <translation>Rösselsprung</translation>
+        <extracomment>One search word of the software centre; a language may give several, separated by semicolons.</extracomment>
+        <translation>Springerproblem;Rösselsprung</translation>
     </message>
     <message>
         <source>puzzle</source>
-        <extracomment>One search word of the software centre.</extracomment>
-        <translation>Rätsel</translation>
+        <extracomment>One search word of the software centre; a language may give several, separated by semicolons.</extracomment>
+        <translation>Rätsel;Denkspiel</translation>
+    </message>
+    <message>
+        <source>The Brambleroute developers</source>
+        <extracomment>The software centre&apos;s name of the program&apos;s makers.</extracomment>
+        <translation>Die Brambleroute-Entwickler</translation>
     </message>
 </context>
 <context>
     <name>ErrorText</name>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation>Die Daten für „%1“ konnten nicht gespeichert werden</translation>
+        <translation>Die Bestenliste konnte nicht gespeichert werden (Eintrag „%1“)</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -275,27 +280,27 @@ Brambleroute-Entwickler</translation>
     </message>
     <message>
         <source>The MIDI file has a chunk of an unknown kind where a track should be</source>
-        <translation>Die MIDI-Datei hat einen Abschnitt unbekannter Art, wo eine Spur stehen sollte</translation>
+        <translation>Die MIDI-Datei enthält an der Stelle einer Spur einen Abschnitt unbekannten Typs</translation>
     </message>
     <message>
         <source>The piece has more than 127 tracks, more than the player can take</source>
-        <translation>Das Stück hat mehr als 127 Spuren, mehr, als der Player verarbeiten kann</translation>
+        <translation>Das Stück hat mehr als 127 Spuren; so viele kann die Musikwiedergabe nicht verarbeiten</translation>
     </message>
     <message>
         <source>The piece never ends: its position would run past 2147483647 ticks</source>
-        <translation>Das Stück endet nie: Seine Position würde über 2147483647 Ticks hinauslaufen</translation>
+        <translation>Das Stück endet nie: Seine Position würde 2.147.483.647 Ticks überschreiten</translation>
     </message>
     <message>
         <source>The piece never advances: its header gives 0 ticks a quarter note</source>
-        <translation>Das Stück kommt nie voran: Sein Header gibt 0 Ticks je Viertelnote an</translation>
+        <translation>Das Stück steht still: Sein Dateikopf gibt 0 Ticks pro Viertelnote an</translation>
     </message>
     <message>
         <source>The piece never advances: it sets a tempo of 0</source>
-        <translation>Das Stück kommt nie voran: Es setzt ein Tempo von 0</translation>
+        <translation>Das Stück steht still: Es setzt das Tempo auf 0</translation>
     </message>
     <message>
         <source>The music was stopped: the synthesiser put out samples that are infinite or far beyond full scale</source>
-        <translation>Die Musik wurde angehalten: Der Synthesizer gab Samples aus, die unendlich sind oder weit über der Vollaussteuerung liegen</translation>
+        <translation>Die Musik wurde gestoppt: Der Synthesizer hat Abtastwerte ausgegeben, die unendlich sind oder weit über der Vollaussteuerung liegen</translation>
     </message>
     <message>
         <source>No sound font for the music at %1; install the package %2 or name a font file in BRAMBLEROUTE_SOUNDFONT</source>
@@ -402,7 +407,7 @@ Brambleroute-Entwickler</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Über</translation>
+        <translation>Über Brambleroute</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -428,7 +433,7 @@ Brambleroute-Entwickler</translation>
     </message>
     <message>
         <source>The High Scores</source>
-        <translation>Die Bestenliste</translation>
+        <translation>Die Bestenliste anzeigen</translation>
     </message>
     <message>
         <source>The Simple Rules of Brambleroute</source>
@@ -436,11 +441,11 @@ Brambleroute-Entwickler</translation>
     </message>
     <message>
         <source>About Brambleroute</source>
-        <translation>Über Brambleroute</translation>
+        <translation>Informationen zu Brambleroute</translation>
     </message>
     <message>
         <source>Quit Playing</source>
-        <translation>Das Spiel beenden</translation>
+        <translation>Brambleroute beenden</translation>
     </message>
     <message>
         <source>Select MIDI file</source>
@@ -448,7 +453,7 @@ Brambleroute-Entwickler</translation>
     </message>
     <message>
         <source>Select Midi file</source>
-        <translation>MIDI-Datei auswählen</translation>
+        <translation>Eine MIDI-Datei als Hintergrundmusik wählen</translation>
     </message>
     <message>
         <source>Sugest Move</source>
@@ -468,7 +473,7 @@ Brambleroute-Entwickler</translation>
     </message>
     <message>
         <source>Not a recognized file format</source>
-        <translation>Dateiformat nicht erkannt</translation>
+        <translation>Unbekanntes Dateiformat</translation>
     </message>
 </context>
 <context>
@@ -488,12 +493,16 @@ Brambleroute-Entwickler</translation>
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
     <message>
         <source>The eight best results on this machine, best first, each with its name and score.</source>
-        <translation>Die acht besten Ergebnisse auf diesem Rechner, das beste zuerst, jeweils mit Name und Punktzahl.</translation>
+        <translation>Die acht besten Ergebnisse auf diesem Rechner, das beste zuerst, jeweils mit Namen und Punktzahl.</translation>
     </message>
     <message>
         <source>High scores</source>
@@ -516,7 +525,7 @@ Brambleroute-Entwickler</translation>
     <name>TForm5</name>
     <message>
         <source>High Score: type your name for the table.</source>
-        <translation>Bestenliste: Geben Sie Ihren Namen für die Liste ein.</translation>
+        <translation>Sie haben einen Platz in der Bestenliste erreicht. Geben Sie Ihren Namen ein.</translation>
     </message>
     <message>
         <source>Enter your name</source>
@@ -529,6 +538,19 @@ Brambleroute-Entwickler</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>YesNoKeys</name>
+    <message>
+        <source>Y</source>
+        <comment>The letter that answers Yes on the yes/no cards: one capital letter</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>%1 for yes, N for no.</source>
+        <comment>Spoken after a yes/no card&apos;s question; %1 is the yes letter</comment>
+        <translation>%1 für Ja, N für Nein.</translation>
     </message>
 </context>
 </TS>

@@ -218,13 +218,18 @@ makers van Brambleroute</translation>
     </message>
     <message>
         <source>tour</source>
-        <extracomment>One search word of the software centre.</extracomment>
+        <extracomment>One search word of the software centre; a language may give several, separated by semicolons.</extracomment>
         <translation>paardensprong</translation>
     </message>
     <message>
         <source>puzzle</source>
-        <extracomment>One search word of the software centre.</extracomment>
+        <extracomment>One search word of the software centre; a language may give several, separated by semicolons.</extracomment>
         <translation>puzzel</translation>
+    </message>
+    <message>
+        <source>The Brambleroute developers</source>
+        <extracomment>The software centre&apos;s name of the program&apos;s makers.</extracomment>
+        <translation>De makers van Brambleroute</translation>
     </message>
 </context>
 <context>
@@ -488,6 +493,10 @@ makers van Brambleroute</translation>
         <source>No</source>
         <translation>Nee</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>Vraag</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -529,6 +538,19 @@ makers van Brambleroute</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>YesNoKeys</name>
+    <message>
+        <source>Y</source>
+        <comment>The letter that answers Yes on the yes/no cards: one capital letter</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>%1 for yes, N for no.</source>
+        <comment>Spoken after a yes/no card&apos;s question; %1 is the yes letter</comment>
+        <translation>%1 voor ja, N voor nee.</translation>
     </message>
 </context>
 </TS>

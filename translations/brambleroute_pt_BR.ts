@@ -218,13 +218,18 @@ autores do Brambleroute</translation>
     </message>
     <message>
         <source>tour</source>
-        <extracomment>One search word of the software centre.</extracomment>
+        <extracomment>One search word of the software centre; a language may give several, separated by semicolons.</extracomment>
         <translation>passeio do cavalo</translation>
     </message>
     <message>
         <source>puzzle</source>
-        <extracomment>One search word of the software centre.</extracomment>
+        <extracomment>One search word of the software centre; a language may give several, separated by semicolons.</extracomment>
         <translation>quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>The Brambleroute developers</source>
+        <extracomment>The software centre&apos;s name of the program&apos;s makers.</extracomment>
+        <translation>Os autores do Brambleroute</translation>
     </message>
 </context>
 <context>
@@ -488,6 +493,10 @@ autores do Brambleroute</translation>
         <source>No</source>
         <translation>Não</translation>
     </message>
+    <message>
+        <source>Question</source>
+        <translation>Pergunta</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -529,6 +538,19 @@ autores do Brambleroute</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>YesNoKeys</name>
+    <message>
+        <source>Y</source>
+        <comment>The letter that answers Yes on the yes/no cards: one capital letter</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>%1 for yes, N for no.</source>
+        <comment>Spoken after a yes/no card&apos;s question; %1 is the yes letter</comment>
+        <translation>%1 para sim, N para não.</translation>
     </message>
 </context>
 </TS>

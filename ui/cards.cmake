@@ -9,6 +9,7 @@ add_library(brambleroute_cards STATIC
     unit3.cpp unit3.h unit3.ui
     unit4.cpp unit4.h unit4.ui
     unit5.cpp unit5.h unit5.ui
+    yes_no_keys.cpp yes_no_keys.h
 )
 # Only the table type of the scores is used here, not its store.
 target_link_libraries(brambleroute_cards PUBLIC brambleroute_score_table brambleroute_widgets brambleroute_pictures Qt6::Widgets)

@@ -41,23 +41,22 @@ void GlyphButton::setFocusMarkShown(bool shown)
 }
 
 // A classic face: black outline, light edge at the top left and shadow at the
-// bottom right, swapped while the button is held down.
+// bottom right, swapped while the button is held down. Drawn as filled bands
+// of whole logical pixels: a 1-pixel pen, scaled, would leave a sliver of
+// face outside the outline at 1.5x and 2x.
 void GlyphButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QRect r = rect();
-    p.fillRect(r, QColor(192, 192, 192));
-    p.setPen(Qt::black);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.fillRect(r, Qt::black);
+    p.fillRect(r.adjusted(1, 1, -1, -1), QColor(192, 192, 192));
     const QRect inner = r.adjusted(1, 1, -2, -2);
     const QColor light = isDown() ? QColor(128, 128, 128) : QColor(255, 255, 255);
     const QColor shadow = isDown() ? QColor(255, 255, 255) : QColor(128, 128, 128);
-    p.setPen(light);
-    p.drawLine(inner.topLeft(), inner.topRight());
-    p.drawLine(inner.topLeft(), inner.bottomLeft());
-    p.setPen(shadow);
-    p.drawLine(inner.bottomLeft(), inner.bottomRight());
-    p.drawLine(inner.topRight(), inner.bottomRight());
+    p.fillRect(QRect(inner.left(), inner.top(), inner.width(), 1), light);
+    p.fillRect(QRect(inner.left(), inner.top(), 1, inner.height()), light);
+    p.fillRect(QRect(inner.left(), inner.bottom(), inner.width(), 1), shadow);
+    p.fillRect(QRect(inner.right(), inner.top(), 1, inner.height()), shadow);
 
     const QPixmap glyph = picture();
     if (!glyph.isNull()) {

@@ -123,6 +123,23 @@ QAccessibleInterface* HighScoreListAccessible(const QString& className, QObject*
 
 }  // namespace
 
+// A scroll area fills all of itself with its base colour; only its viewport may.
+void HighScoreList::SetSideMargins(int left, int right)
+{
+    setAutoFillBackground(false);
+    leftMargin_ = left;
+    rightMargin_ = right;
+    updateGeometries();
+}
+
+void HighScoreList::updateGeometries()
+{
+    QTreeWidget::updateGeometries();
+    const QMargins margins(leftMargin_, viewportMargins().top(), rightMargin_, 0);
+    if (viewportMargins() != margins)
+        setViewportMargins(margins);
+}
+
 HighScoreList::HighScoreList(QWidget* parent) : QTreeWidget(parent)
 {
     static const bool accessible = [] {

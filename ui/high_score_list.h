@@ -13,6 +13,9 @@ public:
 
     // The row's texts, column by column, one space between; empty past the last row.
     QString RowText(int row) const;
+    // Keeps the rows, their selection included, that many pixels inside the
+    // list's left and right edges; the window's backdrop shows there.
+    void SetSideMargins(int left, int right);
 
 protected:
     // Qt's tree view tells a screen reader which row took the focus or the
@@ -22,7 +25,12 @@ protected:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     // A screen reader may keep the names it has read until it hears of a change.
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    // Qt's tree view sets the viewport's margins here, for its header.
+    void updateGeometries() override;
 
 private:
     void TellScreenReader(int row, QAccessible::Event change);
+
+    int leftMargin_ = 0;
+    int rightMargin_ = 0;
 };

@@ -2,11 +2,28 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTreeView>
 
 namespace {
+
+// Qt's own dialog (where the desktop offers none) opens with its detail
+// columns at fixed widths that cut a size or a type short ("612…tes"): each
+// takes its widest text, and the name the rest.
+void FitDetailColumns(QFileDialog& dialog)
+{
+    auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!files)
+        return;
+    QHeaderView* header = files->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
 
 std::optional<QString> RunModal(QFileDialog& dialog)
 {
@@ -39,6 +56,7 @@ std::optional<QString> OpenDialog::Execute()
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilter(tr("Midi Files (*.mid)"));
     dialog->setDefaultSuffix(QStringLiteral("mid"));
+    FitDetailColumns(*dialog);
     if (fileName_.isEmpty()) {
         dialog->setDirectory(FirstFolder());
     } else {

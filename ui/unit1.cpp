@@ -275,9 +275,11 @@ void TForm1::RunMenuAction(int tag)
     }
 }
 
+// A key the music bar lets pass comes here too; only one typed to the window
+// itself opens the name entry.
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
-    if (TypesCharacter(event->text()))
+    if (TypesCharacter(event->text()) && FocusOnTheWindow())
         RunHandler([&] { FormKeyPress(event->text()); });
     else
         QWidget::keyPressEvent(event);

@@ -106,6 +106,8 @@ private:
     void SetInfoText(const QString& text);
     // Gives the knight's square the keyboard focus, which a screen reader follows.
     void FocusBoard();
+    // Whether the focus is on the window itself or on a square, which take no key of their own.
+    bool FocusOnTheWindow() const;
     void ShowAsFrameToScreenReaders();
 
     void GameOver();

@@ -48,9 +48,14 @@ void TForm1::SetScoreText(const std::string& text)
 // board's squares take none, so the window's own key handling stays as it is.
 void TForm1::FocusBoard()
 {
-    QWidget* current = focusWidget();
-    const bool onBoard = std::find(BoardSquares.begin(), BoardSquares.end(), current) != BoardSquares.end();
-    if (current && current != this && !onBoard)
+    if (!FocusOnTheWindow())
         return;
     BoardSquares[knightSquare_]->setFocus(Qt::OtherFocusReason);
+}
+
+bool TForm1::FocusOnTheWindow() const
+{
+    QWidget* current = focusWidget();
+    const bool onBoard = std::find(BoardSquares.begin(), BoardSquares.end(), current) != BoardSquares.end();
+    return !current || current == this || onBoard;
 }

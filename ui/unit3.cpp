@@ -2,6 +2,7 @@
 
 #include "assets/pictures/places.h"
 #include "ui/handler_entry.h"
+#include "ui/yes_no_keys.h"
 #include "ui_unit3.h"
 
 #include <QShowEvent>
@@ -48,18 +49,31 @@ void TForm3::showEvent(QShowEvent* event)
     RunHandler([&] {
         const CardPicture shown = DescribePicture(
             ui->INFO, {{CardPicture::NewGame, ui->NEW}, {CardPicture::Quit, ui->QUIT}, {CardPicture::PlayAgain, ui->PLAYAGAIN}});
+        QString description = accessibleDescription();
         if (shown == CardPicture::PlayAgain && !gameResult_.isEmpty())
-            setAccessibleDescription(accessibleDescription() + u' ' + gameResult_);
+            description += u' ' + gameResult_;
+        setAccessibleDescription(description + u' ' + YesNoKeysWords());
+        // A task switcher shows the card by its question.
+        if (!accessibleName().isEmpty())
+            setWindowTitle(accessibleName());
         RepeatWordsOn(ui->Yes);
     });
 }
 
 void TForm3::FormKeyUp(int key)
 {
-    if (key == Qt::Key_Y)
+    switch (JudgeYesNoKey(key, YesLetter())) {
+    case YesNoKey::Yes:
         SetTag(1);
-    else if (key == Qt::Key_N)
+        break;
+    case YesNoKey::No:
         SetTag(0);
+        break;
+    case YesNoKey::Other:
+        break;
+    case YesNoKey::Modifier:
+        return;
+    }
     Close();
 }
 

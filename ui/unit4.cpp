@@ -23,6 +23,9 @@ TForm4::TForm4(QWidget* parent) : CardWindow(parent, OnTop::No), ui(std::make_un
     });
     // clang-format on
     ui->ListView1->setFont(BoldPixelFont(QStringLiteral("DejaVu Sans"), 11));
+    // The list lies a pixel over the panel's bevel on the left and two on the
+    // right; its rows keep to the panel's black inside, 28 to 285.
+    ui->ListView1->SetSideMargins(1, 2);
     ui->ListView1->setColumnWidth(0, 180);
     ui->ListView1->setColumnWidth(1, 80);
     ConnectPressAndRelease(ui->OK, this, &TForm4::MenuMouseDown, &TForm4::MenuMouseUp);

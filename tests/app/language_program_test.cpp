@@ -135,10 +135,10 @@ const Menu kEnglishMenu = {
 const Menu kGermanMenu = {
     {"Neues Spiel", "Ein neues Spiel beginnen"},
     {"Musik", "Die Musik steuern"},
-    {"Bestenliste", "Die Bestenliste"},
+    {"Bestenliste", "Die Bestenliste anzeigen"},
     {"Regeln", "Die einfachen Regeln von Brambleroute"},
-    {"Über", "Über Brambleroute"},
-    {"Beenden", "Das Spiel beenden"},
+    {"Über Brambleroute", "Informationen zu Brambleroute"},
+    {"Beenden", "Brambleroute beenden"},
 };
 
 const Menu kBrazilianMenu = {
@@ -151,7 +151,7 @@ const Menu kBrazilianMenu = {
 };
 
 const char kEnglishRules[] = "Brambleroute V1.1. Object: Move your knight";
-const char kGermanRules[] = "Brambleroute V1.1. Ziel: Ziehen Sie den Springer";
+const char kGermanRules[] = "Brambleroute V1.1. Spielziel: Ziehen Sie mit dem Springer";
 const char kBrazilianRules[] = "Brambleroute V1.1. Objetivo: Mova o cavalo";
 
 const Spoken kSpoken[] = {

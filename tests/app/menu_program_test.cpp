@@ -7,6 +7,8 @@ using namespace wholeprogram;
 namespace {
 
 // Where the menu buttons and the cards sit within the main window.
+const QPoint kNewButton(130, 145);
+const QPoint kFameButton(129, 237);
 const QPoint kRulesButton(130, 282);
 const QPoint kQuitButton(130, 374);
 const QSize kCardSize(317, 195);
@@ -82,6 +84,41 @@ protected:
 
     bool StillRunningAfter(int ms) { return !game.waitForFinished(ms); }
 
+    // Plays b6 to d5, c3, a2: the knight is stuck after three moves, with a score of 4.
+    void PlayShortGame()
+    {
+        for (int square : {SquareIndex(4, 4), SquareIndex(3, 2), SquareIndex(1, 1)}) {
+            ASSERT_TRUE(ClickSquare(square));
+            if (square != SquareIndex(1, 1)) {
+                ASSERT_TRUE(WaitFor([&] { return looks.Of(GrabSquare(client, square)) == Looks::Knight; })) << square;
+            }
+        }
+        ASSERT_TRUE(WaitFor([&] { return QuestionShown("question_playagain"); })) << "no play-again card";
+    }
+
+    // Whether the board is a new game's: one knight, every other square open.
+    bool NewBoard() const
+    {
+        const QImage board = xdisplay::Grab(client);
+        int knights = 0;
+        for (int i = 0; i < kSquareCount; ++i) {
+            const Looks::Look look = looks.Of(board.copy(QRect(SquareTopLeft(i), QSize(kSquareWidth, kSquareHeight))));
+            if (look != Looks::Empty && look != Looks::Knight)
+                return false;
+            knights += look == Looks::Knight;
+        }
+        return knights == 1;
+    }
+
+    void UseLanguage(const char* lang)
+    {
+        QProcessEnvironment env = game.processEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("LANG"), QLatin1String(lang));
+        game.setProcessEnvironment(env);
+    }
+
     std::uint32_t mainWindow = 0;
     QRect client;
 };
@@ -131,7 +168,7 @@ TEST_F(Menu, QuitAnsweredNoKeepsTheGame)
     ASSERT_TRUE(Click(kQuitButton));
     ASSERT_TRUE(WaitFor([&] { return QuestionShown("question_quit"); })) << "no quit card";
     ASSERT_TRUE(Click(kCardTopLeft + kNoInCard));
-    EXPECT_TRUE(WaitFor([&] { return !xdisplay::FindWindow(QStringLiteral("Form3"), 0); })) << "the card stayed";
+    EXPECT_TRUE(WaitFor([&] { return !xdisplay::FindWindow(QStringLiteral("Quit?"), 0); })) << "the card stayed";
     EXPECT_TRUE(StillRunningAfter(300));
     // The game goes on where it was.
     const int target = KnightMoveFrom(knight);
@@ -144,7 +181,7 @@ TEST_F(Menu, QuitAnsweredYesEndsWithZero)
     ASSERT_TRUE(Launch().isValid());
     ASSERT_TRUE(Click(kQuitButton));
     ASSERT_TRUE(WaitFor([&] { return QuestionShown("question_quit"); })) << "no quit card";
-    ASSERT_TRUE(KeysTo(xdisplay::FindWindow(QStringLiteral("Form3"), 10000), QStringLiteral("key y")));
+    ASSERT_TRUE(KeysTo(xdisplay::FindWindow(QStringLiteral("Quit?"), 10000), QStringLiteral("key y")));
     ASSERT_TRUE(game.waitForFinished(10000));
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game.exitCode(), 0);
@@ -152,18 +189,11 @@ TEST_F(Menu, QuitAnsweredYesEndsWithZero)
 
 TEST_F(Menu, ShortGameToItsEndEntersTheNameSavesAndEndsWithZero)
 {
-    const int start = SquareIndex(2, 3);
-    ASSERT_TRUE(Launch(testsupport::ClockForStartSquare(start, kFakeNow)).isValid());
-    for (int square : {SquareIndex(4, 4), SquareIndex(3, 2), SquareIndex(1, 1)}) {
-        ASSERT_TRUE(ClickSquare(square));
-        if (square != SquareIndex(1, 1)) {
-            ASSERT_TRUE(WaitFor([&] { return looks.Of(GrabSquare(client, square)) == Looks::Knight; })) << square;
-        }
-    }
-    ASSERT_TRUE(WaitFor([&] { return QuestionShown("question_playagain"); })) << "no play-again card";
+    ASSERT_TRUE(Launch(testsupport::ClockForStartSquare(SquareIndex(2, 3), kFakeNow)).isValid());
+    ASSERT_NO_FATAL_FAILURE(PlayShortGame());
     SaveScreenshot(client, "game_over.png");
-    ASSERT_TRUE(KeysTo(xdisplay::FindWindow(QStringLiteral("Form3"), 10000), QStringLiteral("key n")));
-    const auto nameEntry = xdisplay::FindWindow(QStringLiteral("Form5"), 10000);
+    ASSERT_TRUE(KeysTo(xdisplay::FindWindow(QStringLiteral("Play again?"), 10000), QStringLiteral("key n")));
+    const auto nameEntry = xdisplay::FindWindow(QStringLiteral("Enter your name"), 10000);
     ASSERT_TRUE(nameEntry) << "no name entry";
     ASSERT_TRUE(KeysTo(nameEntry, QStringLiteral("type --delay 20 Ada")));
     ASSERT_TRUE(KeysTo(nameEntry, QStringLiteral("key Return")));
@@ -173,4 +203,60 @@ TEST_F(Menu, ShortGameToItsEndEntersTheNameSavesAndEndsWithZero)
     std::vector<std::string> expected(8, std::string("[0]\0", 4));
     expected[0] = std::string("Ada[4]\0", 7);
     EXPECT_EQ(StoredValues(store), expected);
+}
+
+// xdotool's shift+n lets go of Shift before the letter, as a quick hand does.
+// After a Yes on the new-game card, Shift+N on the quit card must answer No,
+// not close the card keeping that Yes.
+TEST_F(Menu, ShiftWithTheLetterAnswersTheCards)
+{
+    ASSERT_TRUE(Launch().isValid());
+    ASSERT_TRUE(Click(kNewButton));
+    ASSERT_TRUE(KeysTo(xdisplay::FindWindow(QStringLiteral("New game?"), 10000), QStringLiteral("key y")));
+    ASSERT_TRUE(WaitFor([&] { return !xdisplay::FindWindow(QStringLiteral("New game?"), 0); }));
+    ASSERT_TRUE(Click(kQuitButton));
+    ASSERT_TRUE(KeysTo(xdisplay::FindWindow(QStringLiteral("Quit?"), 10000), QStringLiteral("key shift+n")));
+    ASSERT_TRUE(WaitFor([&] { return !xdisplay::FindWindow(QStringLiteral("Quit?"), 0); })) << "the card stayed";
+    EXPECT_TRUE(StillRunningAfter(300)) << "Shift+N quit";
+    ASSERT_TRUE(Click(kQuitButton));
+    ASSERT_TRUE(KeysTo(xdisplay::FindWindow(QStringLiteral("Quit?"), 10000), QStringLiteral("key shift+y")));
+    ASSERT_TRUE(game.waitForFinished(10000)) << "Shift+Y did not quit";
+    EXPECT_EQ(game.exitCode(), 0);
+}
+
+// On a German desktop the cards read "Ja" and "Nein" and are titled in
+// German; J answers Yes, with Shift too, on the play-again card of the whole game.
+TEST_F(Menu, GermanPlayAgainAnsweredWithShiftJStartsANewGame)
+{
+    UseLanguage("de_DE.UTF-8");
+    // The pictures the test compares with are the German ones too.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::unique_ptr<void, void (*)(void*)> english(this, [](void*) { QLocale::setDefault(QLocale::c()); });
+    ASSERT_TRUE(Launch(testsupport::ClockForStartSquare(SquareIndex(2, 3), kFakeNow)).isValid());
+    ASSERT_NO_FATAL_FAILURE(PlayShortGame());
+    ASSERT_TRUE(KeysTo(xdisplay::FindWindow(QStringLiteral("Noch einmal spielen?"), 10000), QStringLiteral("key shift+j")));
+    const auto nameEntry = xdisplay::FindWindow(QStringLiteral("Namen eingeben"), 10000);
+    ASSERT_TRUE(nameEntry) << "no name entry";
+    ASSERT_TRUE(KeysTo(nameEntry, QStringLiteral("key Return")));
+    EXPECT_TRUE(WaitFor([&] { return NewBoard(); })) << "no new game after Shift+J";
+    EXPECT_TRUE(StillRunningAfter(300));
+    ASSERT_TRUE(Click(kQuitButton));
+    ASSERT_TRUE(KeysTo(xdisplay::FindWindow(QStringLiteral("Beenden?"), 10000), QStringLiteral("key j")));
+    ASSERT_TRUE(game.waitForFinished(10000)) << "J did not quit";
+    EXPECT_EQ(game.exitCode(), 0);
+}
+
+// What a task switcher lists: each window by what it is, none by its object's name.
+TEST_F(Menu, TheHighScoreWindowIsTitledForThePlayer)
+{
+    ASSERT_TRUE(Launch().isValid());
+    ASSERT_TRUE(Click(kFameButton));
+    const auto fame = xdisplay::FindWindow(QStringLiteral("High scores"), 10000);
+    ASSERT_TRUE(fame) << "no window titled High scores";
+    const QRect window = xdisplay::Geometry(*fame);
+    ASSERT_TRUE(xdisplay::Xdotool(
+        QStringLiteral("mousemove %1 %2 click 1").arg(window.left() + 224 + 32).arg(window.top() + 211 + 14)));
+    EXPECT_TRUE(WaitFor([&] { return !xdisplay::FindWindow(QStringLiteral("High scores"), 0); })) << "OK left it open";
+    for (const char* old : {"Form3", "Form4", "Form5"})
+        EXPECT_FALSE(xdisplay::FindWindow(QLatin1String(old), 0)) << old;
 }

@@ -101,7 +101,7 @@ protected:
     // answer, in ms, or nullopt when it did not end within `limitMs`.
     std::optional<qint64> QuitWithYes(int limitMs = 10000)
     {
-        if (!Click(kQuitButton) || !KeysTo(xdisplay::FindWindow(QStringLiteral("Form3"), 10000), QStringLiteral("key y")))
+        if (!Click(kQuitButton) || !KeysTo(xdisplay::FindWindow(QStringLiteral("Quit?"), 10000), QStringLiteral("key y")))
             return std::nullopt;
         QElapsedTimer clock;
         clock.start();

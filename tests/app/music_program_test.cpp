@@ -37,7 +37,7 @@ TEST_F(Music, ChosenFilePlaysUntilQuitEndsTheProgramWithZero)
     EXPECT_TRUE(WaitFor([&] { return MusicCaptured(beforePlay); })) << "no music on the sound output";
 
     ASSERT_TRUE(Click(kQuitButton));
-    ASSERT_TRUE(KeysTo(xdisplay::FindWindow(QStringLiteral("Form3"), 10000), QStringLiteral("key y"))) << "no quit card";
+    ASSERT_TRUE(KeysTo(xdisplay::FindWindow(QStringLiteral("Quit?"), 10000), QStringLiteral("key y"))) << "no quit card";
     ASSERT_TRUE(game.waitForFinished(10000)) << "the music kept the program alive";
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game.exitCode(), 0);

@@ -189,7 +189,8 @@ TEST_F(OrcaProgram, AWholeGameHeardAndPlayedWithOrcasKeys)
     }
     ClickSquare(path.back());
     const QRegularExpressionMatch end = speech.WaitFor(QStringLiteral(
-        R"(^Play again\? (?:dialog )?GAME OVER\. Would you like to play Brambleroute again\? The knight ended on ([a-h][1-8])\. Score (\d+)\.$)"));
+        R"(^Play again\? (?:dialog )?GAME OVER\. Would you like to play Brambleroute again\? )"
+        R"(The knight ended on ([a-h][1-8])\. Score (\d+)\. Y for yes, N for no\.$)"));
     ASSERT_TRUE(end.hasMatch()) << "no play-again card with the end of the game: " << speech.Recent();
     knight = IndexOfPlace(end.captured(1).toStdString());
     ASSERT_EQ(knight, path.back());
@@ -242,7 +243,7 @@ TEST_F(OrcaProgram, AWholeGameHeardAndPlayedWithOrcasKeys)
 
     // Quit through its card; Orca's keys on it first end nothing.
     ClickButton(QStringLiteral("Quit"));
-    ASSERT_TRUE(Heard(QStringLiteral(R"(^Quit\? (?:dialog )?Do you really want to quit Brambleroute\?$)")));
+    ASSERT_TRUE(Heard(QStringLiteral(R"(^Quit\? (?:dialog )?Do you really want to quit Brambleroute\? Y for yes, N for no\.$)")));
     ASSERT_TRUE(Heard(QStringLiteral(R"(^Yes push button\.$)")));
     EXPECT_EQ(Press("KP_Up"), QStringLiteral("Yes No"));
     EXPECT_EQ(Press("KP_Begin"), QStringLiteral("Yes"));

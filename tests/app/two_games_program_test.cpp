@@ -126,8 +126,8 @@ TEST_F(TwoGames, YesThenASecondGameOnTheNewBoardStoresBothResults)
     const std::vector<int> first = ShortestGameFrom(firstStart);
     ASSERT_EQ(first.size(), 3u);
     Play(first);
-    Answer("Form3", QStringLiteral("key y"));
-    Answer("Form5", QStringLiteral("type --delay 20 Ada"));
+    Answer("Play again?", QStringLiteral("key y"));
+    Answer("Enter your name", QStringLiteral("type --delay 20 Ada"));
     ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("key Return")));
 
     int secondStart = -1;
@@ -137,8 +137,8 @@ TEST_F(TwoGames, YesThenASecondGameOnTheNewBoardStoresBothResults)
     ASSERT_FALSE(second.empty()) << "no short game from square " << secondStart;
     Play(second);
     // The field offers the name typed after the first game; Enter keeps it.
-    Answer("Form3", QStringLiteral("key n"));
-    Answer("Form5", QStringLiteral("key Return"));
+    Answer("Play again?", QStringLiteral("key n"));
+    Answer("Enter your name", QStringLiteral("key Return"));
 
     ASSERT_TRUE(game.waitForFinished(10000));
     EXPECT_EQ(game.exitCode(), 0);

@@ -72,7 +72,7 @@ TEST_F(WholeProgram, AKeyAtOnceOpensTheNameEntryAndTheIconHoldsFourSizes)
     ASSERT_TRUE(window.has_value()) << "no main window";
     // Without a window manager nobody gives the new window the focus.
     ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("windowfocus --sync %1 type q").arg(*window)));
-    EXPECT_TRUE(WaitFor([] { return xdisplay::Xdotool(QStringLiteral("search --onlyvisible --name ^Form5")); }))
+    EXPECT_TRUE(WaitFor([] { return xdisplay::Xdotool(QStringLiteral("search --onlyvisible --name \"^Enter your name$\"")); }))
         << "no name entry";
     std::vector<QSize> sizes;
     for (std::size_t i = 0; i < art::kWindowIconSideCount; ++i)

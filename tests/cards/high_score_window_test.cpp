@@ -118,6 +118,40 @@ private slots:
         QCOMPARE(between(5), QColor(Qt::black));
     }
 
+    // The list is set into the panel's black inside (28 to 285): its rows, a
+    // selected one too, leave the bevel beside it as the backdrop draws it.
+    void panelBevelShowsBesideTheList()
+    {
+        TForm4 window;
+        QTreeWidget* list = window.ListView1();
+        QImage drawn;
+        ClosedByAct(window, [&](QWindow*) {
+            list->setCurrentItem(list->topLevelItem(0));
+            drawn = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        });
+        const auto* back = window.findChild<PictureControl*>(QStringLiteral("BACK"));
+        const QImage backdrop = back->picture().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = drawn.devicePixelRatio();
+        QCOMPARE(backdrop.devicePixelRatio(), ratio);
+        QStringList differing;
+        const QRect rows = list->geometry();
+        for (int x : {24, 25, 26, 27, 286, 287, 288, 289})
+            for (int y = rows.top(); y <= rows.bottom(); ++y)
+                for (int d = 0; d < int(ratio); ++d) {
+                    const QPoint at(int(x * ratio) + d, int(y * ratio) + d);
+                    if (drawn.pixel(at) != backdrop.pixel(at))
+                        differing << QStringLiteral("%1,%2").arg(x).arg(y);
+                }
+        differing.removeDuplicates();
+        QCOMPARE(differing.mid(0, 6), QStringList());
+        // The selection still spans the inside, next to its edges (the focus frame on them).
+        const QPoint selected(30, list->visualItemRect(list->topLevelItem(0)).center().y() + rows.top());
+        // The style shades the selection a little towards its edges.
+        const auto navy = [](const QColor& c) { return c.red() < 16 && c.green() < 16 && qAbs(c.blue() - 128) < 16; };
+        QVERIFY(navy(drawn.pixelColor(selected * ratio)));
+        QVERIFY(navy(drawn.pixelColor(QPoint(283, selected.y()) * ratio)));
+    }
+
     void okCloses_data()
     {
         QTest::addColumn<Qt::MouseButton>("button");

@@ -9,6 +9,7 @@ namespace {
 
 enum class Act {
     Key,
+    ShiftReleasedFirst,  // Shift down, the key down, Shift up, the key up: a quick hand, and xdotool's key shift+y
     ClickYes,
     ClickNo,
     RightClickYes,
@@ -29,7 +30,7 @@ private slots:
         TForm3 card;
         QCOMPARE(card.Tag(), -1);
         QCOMPARE(card.size(), QSize(317, 195));
-        QCOMPARE(card.windowTitle(), QString("Form3"));
+        QCOMPARE(card.windowTitle(), QString("Question"));
         QVERIFY(card.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(card.windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(card.INFO()->geometry(), QRect(11, 12, 296, 128));
@@ -68,6 +69,10 @@ private slots:
             {"Shift+Y", Act::Key, Qt::Key_Y, Qt::ShiftModifier, 1},
             {"N", Act::Key, Qt::Key_N, none, 0},
             {"Shift+N", Act::Key, Qt::Key_N, Qt::ShiftModifier, 0},
+            {"Shift+Y, Shift up first", Act::ShiftReleasedFirst, Qt::Key_Y, Qt::ShiftModifier, 1},
+            {"Shift+N, Shift up first", Act::ShiftReleasedFirst, Qt::Key_N, Qt::ShiftModifier, 0},
+            {"J, no yes letter in English", Act::Key, Qt::Key_J, none, -2},
+            {"Shift+J, Shift up first", Act::ShiftReleasedFirst, Qt::Key_J, Qt::ShiftModifier, -2},
             {"Enter", Act::Key, Qt::Key_Return, none, -2},
             {"keypad Enter", Act::Key, Qt::Key_Enter, Qt::KeypadModifier, -2},
             {"Escape", Act::Key, Qt::Key_Escape, none, -2},
@@ -108,6 +113,14 @@ private slots:
                 QTest::keyRelease(window, key, modifiers);
                 return;
             }
+            if (act == Act::ShiftReleasedFirst) {
+                QTest::keyPress(window, Qt::Key_Shift, modifiers);
+                QTest::keyPress(window, key, modifiers);
+                QTest::keyRelease(window, Qt::Key_Shift, modifiers);
+                openAfterPress = card.isVisible();
+                QTest::keyRelease(window, key);
+                return;
+            }
             PictureControl* button = (act == Act::ClickNo || act == Act::DragOffNo) ? card.No() : card.Yes();
             const Qt::MouseButton mouse = act == Act::RightClickYes ? Qt::RightButton : Qt::LeftButton;
             QTest::mousePress(window, mouse, {}, CenterOf(button));
@@ -121,12 +134,47 @@ private slots:
             QTest::mouseRelease(window, mouse, {}, releaseAt);
         });
         QVERIFY(openAfterPress);
-        if (act != Act::Key)
+        if (act != Act::Key && act != Act::ShiftReleasedFirst)
             QVERIFY(pressedLook);
         QVERIFY(closed);
         QCOMPARE(card.Tag(), expected);
         QVERIFY(card.Yes()->pictureShown());
         QVERIFY(card.No()->pictureShown());
+    }
+
+    void modifierAloneLeavesTheCardOpen_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("Shift") << Qt::Key_Shift;
+        QTest::newRow("Ctrl") << Qt::Key_Control;
+        QTest::newRow("Alt") << Qt::Key_Alt;
+        QTest::newRow("Meta") << Qt::Key_Meta;
+        QTest::newRow("Caps Lock") << Qt::Key_CapsLock;
+    }
+
+    // A modifier is half of a chord: the key that comes with it answers.
+    void modifierAloneLeavesTheCardOpen()
+    {
+        QFETCH(Qt::Key, key);
+        TForm3 card;
+        card.SetTag(1);
+        QVERIFY(!ClosedByAct(card, [&](QWindow* window) { QTest::keyClick(window, key); }));
+        QCOMPARE(card.Tag(), 1);
+    }
+
+    // The card is named by the question its caller put in, in the window system too.
+    void titledByItsQuestion()
+    {
+        TForm3 card;
+        card.INFO()->setPicture(card.QUIT()->picture());
+        QString title;
+        QVERIFY(ClosedByAct(card, [&](QWindow* window) {
+            title = window->title();
+            QTest::keyClick(window, Qt::Key_N);
+        }));
+        QCOMPARE(title, QStringLiteral("Quit?"));
+        QVERIFY(card.accessibleDescription().endsWith(QStringLiteral(" Y for yes, N for no.")));
+        QCOMPARE(card.objectName(), QStringLiteral("TForm3"));
     }
 
     void autoRepeatedReleaseDoesNotClose()

@@ -63,7 +63,7 @@ QStringList ElementsIn(const QString& metainfo, const QString& language)
         const QString lang = xml.attributes().value(QStringLiteral("xml:lang")).toString();
         const QString where = (path.isEmpty() ? QString() : path.last()) + u'/' + name;
         path << name;
-        if (lang != language || !QStringList{"name", "summary", "p", "keyword"}.contains(name))
+        if (lang != language || !QStringList{"name", "summary", "p", "keyword", "developer_name"}.contains(name))
             continue;
         found << where + u'=' + Collapsed(xml.readElementText());
         path.removeLast();
@@ -96,7 +96,7 @@ TEST(DesktopFiles, GermanDesktopEntryHoldsTheLinesWrittenByHandBefore)
                           QStringLiteral("Name[de]=Brambleroute"),
                           QStringLiteral("GenericName[de]=Springerproblem"),
                           QStringLiteral("Comment[de]=Führen Sie einen Springer über so viele Felder des Schachbretts wie möglich"),
-                          QStringLiteral("Keywords[de]=Springer;Schach;Springerproblem;Rösselsprung;Rätsel;"),
+                          QStringLiteral("Keywords[de]=Springer;Schach;Springerproblem;Rösselsprung;Rätsel;Denkspiel;"),
                       }));
     // Each right below its English line, and the English file, without every language's lines, as it is.
     for (const QString& line : german) {
@@ -117,17 +117,22 @@ TEST(DesktopFiles, GermanMetainfoHoldsTheTextsWrittenByHandBefore)
               (QStringList{
                   QStringLiteral("component/name=Brambleroute"),
                   QStringLiteral("component/summary=Führen Sie einen Springer über so viele Felder wie möglich"),
-                  QStringLiteral("description/p=Brambleroute ist ein Springerproblem. Ein Springer beginnt auf einem Feld "
-                                 "eines Bretts von acht mal acht Feldern; jeder Klick auf ein Feld, das einen Springerzug "
-                                 "entfernt liegt, lässt ihn dorthin springen, und das Feld, das er verlässt, bleibt für den "
-                                 "Rest des Spiels gesperrt."),
+                  QStringLiteral("description/p=Brambleroute ist ein Denkspiel rund um das Springerproblem. Ein Springer "
+                                 "beginnt auf einem Feld eines Schachbretts mit acht mal acht Feldern; mit jedem Klick auf "
+                                 "ein Feld, das einen Springerzug entfernt liegt, springt er dorthin, und das Feld, das er "
+                                 "verlässt, bleibt für den Rest des Spiels gesperrt."),
                   QStringLiteral("description/p=Das Spiel endet, wenn der Springer kein freies Feld mehr erreichen kann. "
-                                 "Jedes Feld, auf dem der Springer stand, zählt, eine vollständige Tour bringt also 64 "
-                                 "Punkte; die acht besten Ergebnisse des Rechners stehen in einer Bestenliste."),
+                                 "Jedes Feld, auf dem der Springer stand, zählt einen Punkt; wer alle Felder besucht, "
+                                 "erreicht also 64 Punkte. Die acht besten Ergebnisse auf diesem Rechner stehen in einer "
+                                 "Bestenliste."),
+                  // the same search words as the desktop entry's: one English word may be said with two
                   QStringLiteral("keywords/keyword=Springer"),
                   QStringLiteral("keywords/keyword=Schach"),
+                  QStringLiteral("keywords/keyword=Springerproblem"),
                   QStringLiteral("keywords/keyword=Rösselsprung"),
                   QStringLiteral("keywords/keyword=Rätsel"),
+                  QStringLiteral("keywords/keyword=Denkspiel"),
+                  QStringLiteral("component/developer_name=Die Brambleroute-Entwickler"),
               }));
     // Each language's elements are whole lines of their own: without them the English file is left, byte for byte.
     QString english = generated;
@@ -196,7 +201,11 @@ TEST(DesktopFiles, EveryLanguageHasItsCataloguesWordsInBothFiles)
             const QString where = element.section(u'=', 0, 0);
             const QString translation = words(element.section(u'=', 1));
             EXPECT_FALSE(translation.isEmpty()) << Std(element);
-            expected << where + u'=' + Collapsed(translation);
+            // A search word may be said with several, each a keyword of its own.
+            const QStringList said = where == QLatin1String("keywords/keyword") ? translation.split(u';', Qt::SkipEmptyParts)
+                                                                                : QStringList{translation};
+            for (const QString& part : said)
+                expected << where + u'=' + Collapsed(part);
         }
         EXPECT_EQ(Std(ElementsIn(metainfo, language).join(u'\n')), Std(expected.join(u'\n')));
     }
@@ -292,9 +301,9 @@ TEST(DesktopFiles, UntranslatedTextsKeepTheirEnglishAloneAndLanguagesKeepTheirOr
     const desktopfiles::Translated metainfo = TranslateMetainfo(Read(kEnglishMetainfo), languages);
     EXPECT_EQ(ElementsIn(metainfo.text, QStringLiteral("fr")),
               (QStringList{"component/name=Brambleroute", "keywords/keyword=circuit"}));
-    EXPECT_EQ(ElementsIn(metainfo.text, QStringLiteral("de")).size(), 8);
+    EXPECT_EQ(ElementsIn(metainfo.text, QStringLiteral("de")).size(), 9);
     EXPECT_EQ(ElementsIn(metainfo.text, QString()), ElementsIn(Read(kEnglishMetainfo), QString()));
-    EXPECT_EQ(metainfo.untranslated.size(), 6) << Std(metainfo.untranslated.join(u','));
+    EXPECT_EQ(metainfo.untranslated.size(), 7) << Std(metainfo.untranslated.join(u','));
     const qsizetype french = metainfo.text.indexOf(QStringLiteral("<keyword xml:lang=\"fr\">circuit</keyword>"));
     const qsizetype german = metainfo.text.indexOf(QStringLiteral("<keyword xml:lang=\"de\">de: knight</keyword>"));
     EXPECT_TRUE(french > 0 && german > french) << Std(metainfo.text);

@@ -312,11 +312,11 @@ TEST_F(Accessibility, FocusFollowsTheKnightAndEveryWindowThatOpens)
         const char* repeated;  // the control's description
     } rows[] = {
         // clang-format off
-        {&TForm1::Image2, "Yes", "No", "New game? Do you want to start a new game?"},
+        {&TForm1::Image2, "Yes", "No", "New game? Do you want to start a new game? Y for yes, N for no."},
         {&TForm1::Image4, "ListView1", "OK", "High scores The eight best results on this machine, best first, each with its name and score."},
         {&TForm1::Image5, "OK_BUTTON", "OK_BUTTON", ""},
         {&TForm1::Image6, "OK_BUTTON", "OK_BUTTON", ""},
-        {&TForm1::Image7, "Yes", "No", "Quit? Do you really want to quit Brambleroute?"},
+        {&TForm1::Image7, "Yes", "No", "Quit? Do you really want to quit Brambleroute? Y for yes, N for no."},
         // clang-format on
     };
     for (const auto& row : rows) {

@@ -80,16 +80,17 @@ TEST_F(EndOfGame, PlayAgainCardTellsAScreenReaderWhereTheKnightEndedAndTheScore)
     Then(describe);
     Then(Type("Ada"));
     PlayToTheEnd();
-    EXPECT_EQ(described.value(0), QStringLiteral("GAME OVER. Would you like to play Brambleroute again? The knight ended on a8. Score 4."));
+    EXPECT_EQ(described.value(0),
+              QStringLiteral("GAME OVER. Would you like to play Brambleroute again? The knight ended on a8. Score 4. Y for yes, N for no."));
 
-    // The other questions are asked without it.
+    // The other questions are asked without it, their keys said all the same.
     QString newGame;
     Then([&](QWindow* w) {
         newGame = QAccessible::queryAccessibleInterface(form3)->text(QAccessible::Description);
         Click("No")(w);
     });
     PressAndRelease(form->Image2);
-    EXPECT_EQ(newGame, QStringLiteral("Do you want to start a new game?"));
+    EXPECT_EQ(newGame, QStringLiteral("Do you want to start a new game? Y for yes, N for no."));
 }
 
 TEST_F(EndOfGame, NoSavesTheEntryBeforeTheEnd)

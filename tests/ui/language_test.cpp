@@ -216,7 +216,7 @@ TEST(GermanCatalogue, ErrorsMadeBelowTheWindowsAreShownInGerman)
         const char* german;
     };
     const Case cases[] = {
-        {GameError(ErrorId::StoreNotWritten, {"0"}), "Die Daten für „0“ konnten nicht gespeichert werden"},
+        {GameError(ErrorId::StoreNotWritten, {"0"}), "Die Bestenliste konnte nicht gespeichert werden (Eintrag „0“)"},
         {GameError(ErrorId::NotAnInteger, {"x"}), "„x“ ist keine gültige ganze Zahl"},
         {GameError(ErrorId::PictureUnreadable, {":/pictures/a.png"}), "Das Bild :/pictures/a.png kann nicht gelesen werden"},
         {GameError(ErrorId::NoMciDevice), "Kein MCI-Gerät geöffnet"},
@@ -305,11 +305,11 @@ TEST(Language, QtsTextsOursAndThePicturesFollowTheDesktop)
         const char* language;  // the LANGUAGE list of preferences, or empty
         QStringList seen;
     } desktops[] = {
-        {"de_DE.UTF-8", "", {"chosen=de", "cancel=Abbrechen", "error=Die Daten für „0“ konnten nicht gespeichert werden", "pictures=de"}},
+        {"de_DE.UTF-8", "", {"chosen=de", "cancel=Abbrechen", "error=Die Bestenliste konnte nicht gespeichert werden (Eintrag „0“)", "pictures=de"}},
         {"C", "", {"chosen=", "cancel=Cancel", "error=Failed to set data for '0'", "pictures=en"}},
         {"en_US.UTF-8", "", {"chosen=", "cancel=Cancel", "error=Failed to set data for '0'", "pictures=en"}},
         // Swedish first, which has no catalogue of ours: everything German, the language chosen.
-        {"sv_SE.UTF-8", "sv:de", {"chosen=de", "cancel=Abbrechen", "error=Die Daten für „0“ konnten nicht gespeichert werden", "pictures=de"}},
+        {"sv_SE.UTF-8", "sv:de", {"chosen=de", "cancel=Abbrechen", "error=Die Bestenliste konnte nicht gespeichert werden (Eintrag „0“)", "pictures=de"}},
         // English preferred on German formats: English words, English pictures.
         {"de_DE.UTF-8", "en", {"chosen=", "cancel=Cancel", "error=Failed to set data for '0'", "pictures=en"}},
     };

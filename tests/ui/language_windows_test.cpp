@@ -40,6 +40,9 @@ struct Names {
     const char* yourName;
     const char* knight;  // a square's state
     const char* open;
+    const char* quitCard;
+    Qt::Key yesLetter;  // answers Yes beside Y
+    const char* keys;  // the yes/no cards' keys, as a screen reader hears them
 };
 
 void PrintTo(const Names& names, std::ostream* out)
@@ -49,17 +52,17 @@ void PrintTo(const Names& names, std::ostream* out)
 
 const Names kNames[] = {
     {"de", "Neues Spiel", "Bestenliste", "Beenden", "MIDI-Datei auswählen", "Wiedergabe", "Stopp", "OK", "Ja", "Nein",
-     "Namen eingeben", "Ihr Name", "Springer", "frei"},
+     "Namen eingeben", "Ihr Name", "Springer", "frei", "Beenden?", Qt::Key_J, "J für Ja, N für Nein."},
     {"fr", "Nouvelle partie", "Meilleurs scores", "Quitter", "Choisir un fichier MIDI", "Lecture", "Arrêt", "OK", "Oui",
-     "Non", "Saisissez votre nom", "Votre nom", "cavalier", "libre"},
+     "Non", "Saisissez votre nom", "Votre nom", "cavalier", "libre", "Quitter\u00a0?", Qt::Key_O, "O pour oui, N pour non."},
     {"es", "Nueva partida", "Mejores puntuaciones", "Salir", "Seleccionar un archivo MIDI", "Reproducir", "Detener", "OK",
-     "Sí", "No", "Escriba su nombre", "Su nombre", "caballo", "libre"},
+     "Sí", "No", "Escriba su nombre", "Su nombre", "caballo", "libre", "¿Salir?", Qt::Key_S, "S para sí, N para no."},
     {"it", "Nuova partita", "Punteggi migliori", "Esci", "Seleziona un file MIDI", "Riproduci", "Ferma", "OK", "Sì", "No",
-     "Inserire il proprio nome", "Nome del giocatore", "cavallo", "libera"},
+     "Inserire il proprio nome", "Nome del giocatore", "cavallo", "libera", "Uscire?", Qt::Key_S, "S per sì, N per no."},
     {"nl", "Nieuw spel", "Topscores", "Afsluiten", "MIDI-bestand kiezen", "Afspelen", "Stoppen", "OK", "Ja", "Nee",
-     "Voer uw naam in", "Uw naam", "paard", "vrij"},
+     "Voer uw naam in", "Uw naam", "paard", "vrij", "Afsluiten?", Qt::Key_J, "J voor ja, N voor nee."},
     {"pt_BR", "Novo jogo", "Melhores pontuações", "Sair", "Selecionar arquivo MIDI", "Reproduzir", "Parar", "OK", "Sim",
-     "Não", "Digite seu nome", "Seu nome", "cavalo", "livre"},
+     "Não", "Digite seu nome", "Seu nome", "cavalo", "livre", "Sair?", Qt::Key_S, "S para sim, N para não."},
 };
 
 class LanguageWindows : public ProgramWindows, public testing::WithParamInterface<Names> {
@@ -116,6 +119,49 @@ TEST_P(LanguageWindows, EveryWindowIsNamedInTheLanguage)
     EXPECT_EQ(open, 63);
     // The first name entry offers the game's fixed text, in every language.
     EXPECT_EQ(form5->Edit1()->text(), QStringLiteral("Edit1"));
+}
+
+// The cards read the language's yes and no: its yes letter answers Yes beside
+// Y, with or without Shift (let go first, as a quick hand does), N answers No,
+// and a screen reader is told the keys.
+TEST_P(LanguageWindows, TheYesLetterAnswersTheQuitCard)
+{
+    const Names& names = GetParam();
+    const auto chord = [](Qt::Key key) {
+        return [key](QWindow* w) {
+            QTest::keyPress(w, Qt::Key_Shift, Qt::ShiftModifier);
+            QTest::keyPress(w, key, Qt::ShiftModifier);
+            QTest::keyRelease(w, Qt::Key_Shift, Qt::ShiftModifier);
+            QTest::keyRelease(w, key);
+        };
+    };
+    const struct {
+        const char* name;
+        Answer answer;
+        int before;
+        int expected;
+    } rows[] = {
+        {"the yes letter", Key(names.yesLetter), 0, 1},
+        {"Shift and the yes letter", chord(names.yesLetter), 0, 1},
+        {"Y", Key(Qt::Key_Y), 0, 1},
+        {"N", Key(Qt::Key_N), 1, 0},
+        {"Shift+N", chord(Qt::Key_N), 1, 0},
+        {"Z", Key(Qt::Key_Z), 0, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        showings.clear();
+        terminateRequests = 0;
+        form3->SetTag(row.before);
+        Then(row.answer);
+        PressAndRelease(form->Image7);
+        ASSERT_EQ(showings.size(), 1u);
+        EXPECT_EQ(form3->Tag(), row.expected);
+        EXPECT_EQ(terminateRequests, row.expected);
+        EXPECT_EQ(form3->windowTitle(), QString::fromUtf8(names.quitCard));
+        EXPECT_TRUE(form3->accessibleDescription().endsWith(u' ' + QString::fromUtf8(names.keys)))
+            << form3->accessibleDescription().toStdString();
+    }
 }
 
 TEST_P(LanguageWindows, TheCardsCopyInTheLanguagesPictures)

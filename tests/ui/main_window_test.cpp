@@ -306,6 +306,33 @@ TEST_F(MainWindow, KeysTypingNoCharacterDoNothing)
     EXPECT_FALSE(modalSeen);
 }
 
+// The music bar reached with Tab lets the keys it does not take go on to the
+// window; a character typed there is no character typed to the window itself.
+TEST_F(MainWindow, ACharacterTypedOnTheMusicBarOpensNoNameEntry)
+{
+    std::vector<QWidget*> opened;
+    QTimer guard;  // a window opened by a key runs its loop inside that key's delivery
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened.push_back(modal);
+            modal->close();
+        }
+    });
+    guard.start(0);
+    PressAndRelease(form->Image3);
+    QTest::keyClick(window, Qt::Key_Tab);
+    ASSERT_EQ(form->focusWidget(), form->MediaPlayer1);
+    QTest::keyClick(window, Qt::Key_K);
+    QTest::keyClick(window, Qt::Key_K, Qt::ShiftModifier);
+    QTest::keyClick(window, Qt::Key_5);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(opened.empty()) << "a window opened over the bar";
+    // Hidden again, the panel gives the keys back to the window.
+    PressAndRelease(form->Image3);
+    QTest::keyClick(window, Qt::Key_K);
+    EXPECT_EQ(opened, std::vector<QWidget*>{form5});
+}
+
 // Enter, Escape, Backspace and Ctrl with a letter type control codes, so they
 // open the name entry too. Only Enter's release, which then arrives at the
 // name entry, closes it again at once.

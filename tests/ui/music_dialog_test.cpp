@@ -3,8 +3,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTreeView>
 
 // The real dialog, with a home folder of the test's own.
 class MusicDialog : public ProgramWindows {
@@ -94,4 +96,34 @@ TEST_F(MusicDialog, ChosenFileIsOpenedAndOfferedAgain)
     EXPECT_EQ(offered, QStringList{tune});
     EXPECT_EQ(offeredFolder, QFileInfo(tune).absolutePath());
     EXPECT_EQ(device->calls, (std::vector<std::string>{"Prepare", "Open " + tune.toStdString(), "Play", "Prepare"})) << "cancelled";
+}
+
+// Qt's own dialog opens wide enough for its detail columns: a file's size,
+// type and date are read whole, not cut to "612…tes".
+TEST_F(MusicDialog, TheDetailColumnsFitTheirTexts)
+{
+    QFile sized(home.filePath(QStringLiteral("tunes/a longer name of a tune.mid")));
+    ASSERT_TRUE(sized.open(QIODevice::WriteOnly));
+    sized.write(QByteArray(612, 'x'));
+    sized.close();
+    ASSERT_NO_FATAL_FAILURE(Then([&](QWindow*) {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(QFileInfo(tune).absolutePath());
+        auto* files = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(files, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return files->isVisible() && files->model()->rowCount(files->rootIndex()) == 2; }))
+            << "the folder's two files never showed";
+        QHeaderView* header = files->header();
+        const QAbstractItemView* view = files;  // the widest cell of a column, public here
+        for (int column = 0; column < 4; ++column) {
+            SCOPED_TRACE(header->model()->headerData(column, Qt::Horizontal).toString().toStdString());
+            EXPECT_FALSE(header->isSectionHidden(column));
+            EXPECT_GE(header->sectionSize(column), view->sizeHintForColumn(column));
+        }
+        EXPECT_LE(dialog->frameGeometry().width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+        dialog->reject();
+    }));
+    QTest::mouseClick(window, Qt::LeftButton, {}, Center(form->SpeedButton1));
+    ASSERT_EQ(showings.size(), 1u);
 }
