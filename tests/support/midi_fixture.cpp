@@ -284,7 +284,7 @@ std::string PedalDownAtEnd()
 {
     // clang-format off
     const std::vector<MidiEvent> track{
-        {0, Bytes({0xc0, 0})}, {0, Controller(0, 64, 127)},
+        {0, Bytes({0xc0, 19})}, {0, Controller(0, 64, 127)},
         {0, Bytes({0x90, 60, 110})},
         {kDivision / 2, Bytes({0x80, 60, 64})},
         {kDivision / 2, Controller(0, 10, 64)},

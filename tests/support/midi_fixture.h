@@ -93,7 +93,8 @@ std::string GeneratorNote(int generator, int data);
 // Notes on a piano, then a change of program and of volume half-way: a piece
 // whose later settings a second play must not start with.
 std::string LaterChanges();
-// A note held by the sustain pedal, which is still down when the piece ends.
+// An organ note held by the sustain pedal, which is still down when the piece
+// ends: it would sound for good.
 std::string PedalDownAtEnd();
 
 }  // namespace fixture
