@@ -183,6 +183,12 @@ protected:
         env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
         env.insert(QStringLiteral("BRAMBLEROUTE_REGISTRY"), dir.filePath(QStringLiteral("registry.sqlite")));
         env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        // libwayland-client and Qt's Wayland plugin keep a few hundred bytes
+        // to the end, and the plugin is unloaded by then, so no suppression
+        // can name its frames: a sanitized game's leak check stays off here
+        // (every other test of the game keeps it).
+        const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+        env.insert(QStringLiteral("ASAN_OPTIONS"), asan + (asan.isEmpty() ? QString() : QStringLiteral(":")) + QStringLiteral("detect_leaks=0"));
         game.setProcessEnvironment(env);
         game.setWorkingDirectory(qEnvironmentVariable("BRAMBLEROUTE_DATA", QDir::tempPath()));
         game.setStandardOutputFile(QProcess::nullDevice());
