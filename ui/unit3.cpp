@@ -1,6 +1,7 @@
 #include "ui/unit3.h"
 
 #include "ui/handler_entry.h"
+#include "ui/screen_reader_keys.h"
 #include "ui_unit3.h"
 
 #include <QShowEvent>
@@ -57,11 +58,35 @@ void TForm3::showEvent(QShowEvent* event)
 
 void TForm3::FormKeyUp(int key)
 {
+    if (ReaderActive() && ReaderKeyUp(key))
+        return;
     if (key == Qt::Key_Y)
         SetTag(1);
     else if (key == Qt::Key_N)
         SetTag(0);
     Close();
+}
+
+bool TForm3::ReaderKeyUp(int key)
+{
+    switch (key) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        SetTag(focusWidget() == ui->No ? 0 : 1);
+        Close();
+        return true;
+    case Qt::Key_Escape:
+        SetTag(0);
+        Close();
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        (focusWidget() == ui->No ? ui->Yes : ui->No)->setFocus(Qt::TabFocusReason);
+        return true;
+    default:
+        return false;
+    }
 }
 
 QWidget* TForm3::FirstControl() const

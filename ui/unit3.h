@@ -42,6 +42,10 @@ protected:
 private:
     void MenuMouseDown(PictureControl* sender);
     void MenuMouseUp(PictureControl* sender);
+    // The keys a screen reader's user answers with, as on any dialog: Space
+    // and Enter press the focused button, Escape is No, Tab goes between Yes
+    // and No. False for a key left to the card's own rule.
+    bool ReaderKeyUp(int key);
 
     std::unique_ptr<Ui::TForm3> ui;
     int tag_ = -1;
