@@ -2,6 +2,7 @@
 
 #include "ui/main_pictures.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmapCache>
 
@@ -67,9 +68,19 @@ void GlyphButton::paintEvent(QPaintEvent*)
             at += QPoint(1, 1);
         p.drawPixmap(at, glyph);
     }
-    if (focusMark_) {
+    if (focusMark_ || hasFocus()) {
         QPen dotted(Qt::black, 1, Qt::DotLine);
         p.setPen(dotted);
         p.drawRect(r.adjusted(3, 3, -4, -4));
     }
+}
+
+void GlyphButton::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && hasFocus() && !event->isAutoRepeat()) {
+        event->accept();
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }

@@ -26,6 +26,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A button that takes the focus itself (for a screen reader's user)
+    // answers Enter as it answers Space.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString pictureName_;

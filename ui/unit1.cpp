@@ -1,6 +1,7 @@
 #include "ui/unit1.h"
 
 #include "assets/pictures/pictures.h"
+#include "game/knight_moves.h"
 #include "scores/end_of_game.h"
 #include "ui/app.h"
 #include "ui/center_on_main_form.h"
@@ -41,6 +42,7 @@ TForm1::TForm1(CueFn playCue, Clock clock, QWidget* parent)
 
     MusicPanelShown = false;
     Image3->setPicture(music_out->picture());
+    DescribeMusicButton();
     SetInfoText(ProductInfoText());
     CreateBoardSquares();
     LoadHighScores(HighScoreTable);
@@ -203,7 +205,11 @@ void TForm1::AttachSquareMenu(int index)
 // A failing save at the end of a game is shown here: the board stays frozen.
 void TForm1::b0Click(PictureControl* sender)
 {
-    RunHandler([&] { game_.b0Click(sender->tag()); });
+    const int clicked = sender->tag();
+    const int knight = game_.State().KnightIndex;
+    RunHandler([&] { game_.b0Click(clicked); });
+    if (!IsKnightMove(knight, clicked) && knightSquare_ >= 0)
+        DescribeKnightSquare(RefusedMoveWords(clicked));
 }
 
 void TForm1::MenuMouseDown(PictureControl* sender)

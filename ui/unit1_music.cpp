@@ -4,10 +4,43 @@
 #include "audio/output/process_output.h"
 #include "ui/handler_entry.h"
 #include "ui/mid_extension.h"
+#include "ui/screen_reader_keys.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
+
+// The panel is a plain frame, which a screen reader would take for a window
+// of its own, and the bar a plain widget, which it would call a filler.
+class MusicPanelAccessible : public QAccessibleWidget {
+public:
+    MusicPanelAccessible(QWidget* widget, QAccessible::Role role, const char* name)
+        : QAccessibleWidget(widget, role), name_(name) { }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return TForm1::tr(name_);
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    const char* name_;
+};
+
+QAccessibleInterface* MusicPanelAccessibleFactory(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("MediaPlayerBar"))
+        return new MusicPanelAccessible(widget, QAccessible::ToolBar, QT_TRANSLATE_NOOP("TForm1", "Music player"));
+    if (className == QLatin1String("QFrame") && object->objectName() == QLatin1String("Panel1"))
+        return new MusicPanelAccessible(widget, QAccessible::Grouping, QT_TRANSLATE_NOOP("TForm1", "Music panel"));
+    return nullptr;
+}
 
 void ShowNotRecognizedFormat(QWidget* owner)
 {
@@ -27,6 +60,11 @@ void TForm1::SetUpMusicPanel()
     palette.setColor(QPalette::Window, Qt::black);
     Panel1->setPalette(palette);
     Panel1->setAutoFillBackground(true);
+    static const bool accessible = [] {
+        QAccessible::installFactory(MusicPanelAccessibleFactory);
+        return true;
+    }();
+    (void)accessible;
 
     OpenDialog1 = new OpenDialog(this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
@@ -39,12 +77,53 @@ void TForm1::ToggleMusicPanel()
 {
     MusicPanelShown = !MusicPanelShown;
     Image3->setPicture((MusicPanelShown ? music_in : music_out)->picture());
+    DescribeMusicButton();
+    const bool reader = ReaderActive();
+    if (MusicPanelShown && reader)
+        UsePanelWithReader();
     Panel1->setVisible(MusicPanelShown);
     // Qt leaves the focus on a hidden bar when nothing else takes it, and the
     // hidden bar would go on hearing Space and the arrows; the keys belong to
     // the main window again, where a typed character opens the name entry.
-    if (!MusicPanelShown && Panel1->isAncestorOf(focusWidget()))
+    if (!MusicPanelShown && Panel1->isAncestorOf(focusWidget())) {
         setFocus(Qt::OtherFocusReason);
+        if (reader)
+            FocusBoard();
+    }
+    // A screen reader says what takes the focus: the panel's first button.
+    if (MusicPanelShown && reader)
+        SpeedButton1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::DescribeMusicButton()
+{
+    const QString state = MusicPanelShown ? tr("The music panel is shown.") : tr("The music panel is hidden.");
+    Image3->setAccessibleDescription(Image3->hint() + QStringLiteral(". ") + state);
+}
+
+// Every button of the panel a focus stop of its own, which a screen reader
+// follows; without one the panel keeps its one stop, the bar.
+void TForm1::UsePanelWithReader()
+{
+    SpeedButton1->setFocusPolicy(Qt::StrongFocus);
+    MediaPlayer1->SetButtonsTakeFocus(true);
+}
+
+// With a screen reader Tab goes round the knight's square and the panel's
+// enabled buttons, so the focus always finds its way back to the board.
+bool TForm1::focusNextPrevChild(bool next)
+{
+    if (!ReaderActive() || !MusicPanelShown || knightSquare_ < 0 || SpeedButton1->focusPolicy() == Qt::NoFocus)
+        return QWidget::focusNextPrevChild(next);
+    QList<QWidget*> ring{BoardSquares[knightSquare_]};
+    for (QWidget* stop : std::initializer_list<QWidget*>{SpeedButton1, MediaPlayer1->Button(BarButton::Play),
+                                                         MediaPlayer1->Button(BarButton::Pause), MediaPlayer1->Button(BarButton::Stop)})
+        if (stop->isEnabled() && stop->isVisible())
+            ring << stop;
+    const qsizetype at = std::max<qsizetype>(0, ring.indexOf(focusWidget()));
+    const qsizetype size = ring.size();
+    ring[(at + (next ? 1 : -1) + size) % size]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void TForm1::SpeedButton1Click()
@@ -60,5 +139,8 @@ void TForm1::SpeedButton1Click()
         return;
     }
     MediaPlayer1->FileName = *chosen;
+    SpeedButton1->setAccessibleDescription(QString());
     MediaPlayer1->Open();  // an opening error goes on to the standard error display
+    // The focus comes back to the note button as the dialog goes; a screen reader says it with this.
+    SpeedButton1->setAccessibleDescription(tr("%1 is ready to play.").arg(QFileInfo(*chosen).fileName()));
 }

@@ -8,6 +8,7 @@
 #include <QAccessibleWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -39,9 +40,22 @@ void TForm1::SetScoreText(const std::string& text)
     // already drawn: the knight's square takes the focus, and the score as its
     // description, so a screen reader says both without being asked.
     if (knightSquare_ >= 0) {
-        BoardSquares[knightSquare_]->setAccessibleDescription(SCORE->accessibleName());
+        DescribeKnightSquare(std::exchange(nextGameWords_, QString()));
         FocusBoard();
     }
+}
+
+// A screen reader says the focused square's description again whenever it
+// changes, so the same words twice (the same refused square) are cleared first.
+void TForm1::DescribeKnightSquare(const QString& first)
+{
+    QString words = KnightSquareWords(SCORE->accessibleName(), OpenMovesWords(knightSquare_, game_.State().Visited));
+    if (!first.isEmpty())
+        words = first + u' ' + words;
+    PictureControl* square = BoardSquares[knightSquare_];
+    if (square->accessibleDescription() == words)
+        square->setAccessibleDescription(QString());
+    square->setAccessibleDescription(words);
 }
 
 // A control the player reached with Tab (the music bar) keeps the keys; the

@@ -80,7 +80,7 @@ TEST_F(EndOfGame, PlayAgainCardTellsAScreenReaderWhereTheKnightEndedAndTheScore)
     Then(describe);
     Then(Type("Ada"));
     PlayToTheEnd();
-    EXPECT_EQ(described.value(0), QStringLiteral("GAME OVER. Would you like to play Brambleroute again? The knight ended on a8. Score 4."));
+    EXPECT_EQ(described.value(0), QStringLiteral("GAME OVER. Would you like to play Brambleroute again? The knight ended on a8. Score 4. No move left."));
 
     // The other questions are asked without it.
     QString newGame;
