@@ -82,5 +82,10 @@ void GlyphButton::keyPressEvent(QKeyEvent* event)
         click();
         return;
     }
+    // QAbstractButton's arrows go along the window's focus chain; the bar moves among its own.
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right || event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        event->ignore();
+        return;
+    }
     QAbstractButton::keyPressEvent(event);
 }
