@@ -99,6 +99,7 @@ private:
     void ConnectMenuPictures();
     void SetUpMusicPanel();
     void DescribeMusicButton();
+    void TellPanelShown();
     void UsePanelWithReader();
 
     void b0Click(PictureControl* sender);

@@ -7,40 +7,10 @@
 #include "ui/screen_reader_keys.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
-
-// The panel is a plain frame, which a screen reader would take for a window
-// of its own, and the bar a plain widget, which it would call a filler.
-class MusicPanelAccessible : public QAccessibleWidget {
-public:
-    MusicPanelAccessible(QWidget* widget, QAccessible::Role role, const char* name)
-        : QAccessibleWidget(widget, role), name_(name) { }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return TForm1::tr(name_);
-        return QAccessibleWidget::text(t);
-    }
-
-private:
-    const char* name_;
-};
-
-QAccessibleInterface* MusicPanelAccessibleFactory(const QString& className, QObject* object)
-{
-    if (!object || !object->isWidgetType())
-        return nullptr;
-    auto* widget = static_cast<QWidget*>(object);
-    if (className == QLatin1String("MediaPlayerBar"))
-        return new MusicPanelAccessible(widget, QAccessible::ToolBar, QT_TRANSLATE_NOOP("TForm1", "Music player"));
-    if (className == QLatin1String("QFrame") && object->objectName() == QLatin1String("Panel1"))
-        return new MusicPanelAccessible(widget, QAccessible::Grouping, QT_TRANSLATE_NOOP("TForm1", "Music panel"));
-    return nullptr;
-}
 
 void ShowNotRecognizedFormat(QWidget* owner)
 {
@@ -60,11 +30,6 @@ void TForm1::SetUpMusicPanel()
     palette.setColor(QPalette::Window, Qt::black);
     Panel1->setPalette(palette);
     Panel1->setAutoFillBackground(true);
-    static const bool accessible = [] {
-        QAccessible::installFactory(MusicPanelAccessibleFactory);
-        return true;
-    }();
-    (void)accessible;
 
     OpenDialog1 = new OpenDialog(this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
@@ -82,6 +47,7 @@ void TForm1::ToggleMusicPanel()
     if (MusicPanelShown && reader)
         UsePanelWithReader();
     Panel1->setVisible(MusicPanelShown);
+    TellPanelShown();
     // Qt leaves the focus on a hidden bar when nothing else takes it, and the
     // hidden bar would go on hearing Space and the arrows; the keys belong to
     // the main window again, where a typed character opens the name entry.
@@ -93,6 +59,35 @@ void TForm1::ToggleMusicPanel()
     // A screen reader says what takes the focus: the panel's first button.
     if (MusicPanelShown && reader)
         SpeedButton1->setFocus(Qt::OtherFocusReason);
+}
+
+// A screen reader keeps what it read of an object. It read the panel and its
+// controls hidden, and Qt tells it only that they are showing now, not that
+// they are visible too, so the reader would go on leaving them out of its
+// review of the window. Shown, they come to it as objects anew.
+void TForm1::TellPanelShown()
+{
+    if (!QAccessible::isActive())
+        return;
+    QList<QWidget*> parts = Panel1->findChildren<QWidget*>();
+    parts.prepend(Panel1);
+    if (!MusicPanelShown) {
+        for (QWidget* part : parts) {
+            QAccessibleEvent hidden(part, QAccessible::ObjectHide);
+            QAccessible::updateAccessibility(&hidden);
+        }
+        return;
+    }
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+        QAccessibleEvent gone(*part, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&gone);
+        if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(*part))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    }
+    for (QWidget* part : parts) {
+        QAccessibleEvent created(part, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&created);
+    }
 }
 
 void TForm1::DescribeMusicButton()

@@ -3,6 +3,7 @@
 #include "ui/unit1.h"
 
 #include "ui/main_window_logic.h"
+#include "ui/panel_accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -25,8 +26,10 @@ QAccessibleInterface* MainWindowAccessible(const QString& className, QObject* ob
 
 void TForm1::ShowAsFrameToScreenReaders()
 {
+    // Before the controls are built: setting a name makes Qt look up its interface.
     static const bool installed = [] {
         QAccessible::installFactory(MainWindowAccessible);
+        QAccessible::installFactory(MusicPanelAccessibleFactory);
         return true;
     }();
     (void)installed;
