@@ -9,16 +9,6 @@ PanelPartAccessible::PanelPartAccessible(QWidget* widget, QAccessible::Role role
 {
 }
 
-QAccessible::State PanelPartAccessible::state() const
-{
-    QAccessible::State state = QAccessibleWidget::state();
-    if (state.invisible && !widget()->isHidden()) {
-        state.invisible = false;
-        state.offscreen = true;
-    }
-    return state;
-}
-
 QString PanelPartAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name && name_ && widget()->accessibleName().isEmpty())

@@ -3,15 +3,13 @@
 #include <QAccessibleWidget>
 
 // How a screen reader sees the music panel, its player bar and their
-// buttons. Hidden with the panel, they stay "visible" in the reader's sense
-// (shown once the panel is) and are only not "showing": a reader that read
-// them while the panel was hidden hears only of "showing" when it comes.
+// buttons: a plain frame would be a window of its own to it, and a plain
+// widget a filler.
 class PanelPartAccessible : public QAccessibleWidget {
 public:
     // `name` (a TForm1 text) is used where the widget has no accessible name of its own.
     PanelPartAccessible(QWidget* widget, QAccessible::Role role, const char* name = nullptr);
 
-    QAccessible::State state() const override;
     QString text(QAccessible::Text t) const override;
 
 private:
