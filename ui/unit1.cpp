@@ -209,7 +209,7 @@ void TForm1::b0Click(PictureControl* sender)
     const int knight = game_.State().KnightIndex;
     RunHandler([&] { game_.b0Click(clicked); });
     if (!IsKnightMove(knight, clicked) && knightSquare_ >= 0)
-        DescribeKnightSquare(RefusedMoveWords(clicked));
+        TellRefusedMove(clicked);
 }
 
 void TForm1::MenuMouseDown(PictureControl* sender)

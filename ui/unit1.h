@@ -117,6 +117,7 @@ private:
     void ShowAsFrameToScreenReaders();
     // The knight's square's description: the score and the open moves, after `first`.
     void DescribeKnightSquare(const QString& first = QString());
+    void TellRefusedMove(int clicked);
 
     void GameOver();
 

@@ -61,23 +61,16 @@ void TForm1::ToggleMusicPanel()
         SpeedButton1->setFocus(Qt::OtherFocusReason);
 }
 
-// A screen reader keeps what it read of an object. It read the panel and its
-// controls hidden, and Qt tells it only that they are showing now, not that
-// they are visible too, so the reader would go on leaving them out of its
-// review of the window. Shown, they come to it as objects anew.
+// A screen reader keeps what it read of an object, and Qt tells it only
+// that the panel and its controls are showing now or no longer, not whether
+// they are visible, so the reader would go on reviewing them as it first read
+// them. Each time the panel comes or goes, they come to it as objects anew.
 void TForm1::TellPanelShown()
 {
     if (!QAccessible::isActive())
         return;
     QList<QWidget*> parts = Panel1->findChildren<QWidget*>();
     parts.prepend(Panel1);
-    if (!MusicPanelShown) {
-        for (QWidget* part : parts) {
-            QAccessibleEvent hidden(part, QAccessible::ObjectHide);
-            QAccessible::updateAccessibility(&hidden);
-        }
-        return;
-    }
     for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
         QAccessibleEvent gone(*part, QAccessible::ObjectDestroyed);
         QAccessible::updateAccessibility(&gone);

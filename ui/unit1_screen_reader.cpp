@@ -4,6 +4,7 @@
 
 #include "ui/main_window_logic.h"
 #include "ui/panel_accessible.h"
+#include "ui/screen_reader_keys.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -43,6 +44,10 @@ void TForm1::SetScoreText(const std::string& text)
     // already drawn: the knight's square takes the focus, and the score as its
     // description, so a screen reader says both without being asked.
     if (knightSquare_ >= 0) {
+        // A square that took the focus for a refused click tells of it no more.
+        if (QWidget* focused = focusWidget(); focused && focused != BoardSquares[knightSquare_]
+            && std::find(BoardSquares.begin(), BoardSquares.end(), focused) != BoardSquares.end())
+            focused->setAccessibleDescription(QString());
         DescribeKnightSquare(std::exchange(nextGameWords_, QString()));
         FocusBoard();
     }
@@ -61,12 +66,39 @@ void TForm1::DescribeKnightSquare(const QString& first)
     square->setAccessibleDescription(words);
 }
 
+// A screen reader hears of no change of a name or a description from Qt
+// that it can say, but says what takes the focus. So with a reader the
+// refusal goes with the focus, to be said at every click: to the score,
+// named by it until the next move, or back to the knight's square, in its
+// description, when the score has the focus already. (A square that took
+// the focus would be no news to the reader: its own click has just taken
+// its attention there.) Nothing of it shows, and the keys go where they went.
+void TForm1::TellRefusedMove(int clicked)
+{
+    const QString refused = RefusedMoveWords(clicked);
+    PictureControl* knight = BoardSquares[knightSquare_];
+    QWidget* focused = focusWidget();
+    if (!ReaderActive() || (focused != knight && focused != SCORE)) {
+        DescribeKnightSquare(refused);
+        return;
+    }
+    if (focused == SCORE) {
+        SCORE->setAccessibleName(ScoreAccessibleName(SCORE->text()));
+        DescribeKnightSquare(refused);
+        knight->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    DescribeKnightSquare();
+    SCORE->setAccessibleName(refused + u' ' + knight->accessibleDescription());
+    SCORE->setFocus(Qt::OtherFocusReason);
+}
+
 // A control the player reached with Tab (the music bar) keeps the keys; the
 // board's squares take none, so the window's own key handling stays as it is.
 void TForm1::FocusBoard()
 {
     QWidget* current = focusWidget();
-    const bool onBoard = std::find(BoardSquares.begin(), BoardSquares.end(), current) != BoardSquares.end();
+    const bool onBoard = current == SCORE || std::find(BoardSquares.begin(), BoardSquares.end(), current) != BoardSquares.end();
     if (current && current != this && !onBoard)
         return;
     BoardSquares[knightSquare_]->setFocus(Qt::OtherFocusReason);

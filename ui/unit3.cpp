@@ -4,6 +4,7 @@
 #include "ui/screen_reader_keys.h"
 #include "ui_unit3.h"
 
+#include <QKeyEvent>
 #include <QShowEvent>
 
 TForm3::TForm3(QWidget* parent) : CardWindow(parent, OnTop::Yes), ui(std::make_unique<Ui::TForm3>())
@@ -56,6 +57,14 @@ void TForm3::showEvent(QShowEvent* event)
     });
 }
 
+void TForm3::keyPressEvent(QKeyEvent* event)
+{
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && ReaderActive() && !event->isAutoRepeat())
+        (focusWidget() == ui->No ? ui->Yes : ui->No)->setFocus(Qt::TabFocusReason);
+    CardWindow::keyPressEvent(event);
+}
+
 void TForm3::FormKeyUp(int key)
 {
     if (ReaderActive() && ReaderKeyUp(key))
@@ -80,9 +89,14 @@ bool TForm3::ReaderKeyUp(int key)
         SetTag(0);
         Close();
         return true;
+    // Tab goes on at its press; Shift+Tab's release may come as Tab's, or
+    // only as Shift's.
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        (focusWidget() == ui->No ? ui->Yes : ui->No)->setFocus(Qt::TabFocusReason);
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
         return true;
     default:
         return false;

@@ -1,6 +1,7 @@
 // The main window while a screen reader reads it: what the knight's square
 // says after a refused click, the music panel's buttons as focus stops of
 // their own, and a square under the panel that a reader's click can reach.
+#include "game/knight_moves.h"
 #include "tests/ui/music_panel_fixture.h"
 #include "ui/screen_reader_keys.h"
 
@@ -61,25 +62,50 @@ protected:
 
 }  // namespace
 
-TEST_F(ReaderBoard, RefusedClickIsSaidEachTimeAndTheNextMoveClearsIt)
+// With a reader the refusal goes with the focus, to the score and back to
+// the knight's square, so that every refused click changes it; the next move
+// takes it to the new knight with only its own words. Without a reader the
+// refusal is the knight's description and the focus stays.
+TEST_F(ReaderBoard, RefusedClickGoesWithTheFocusToTheScoreAndBack)
 {
     const int knight = form->Game().State().KnightIndex;
-    const int refused = knight == 0 ? 1 : 0;
-    const QString said = QStringLiteral("%1 is not a knight's move. ").arg(SquarePlaceName(refused));
+    int refused = 0;
+    while (refused == knight || IsKnightMove(knight, refused))
+        ++refused;
+    PictureControl* knightSquare = form->BoardSquares[knight];
     const QString plain = KnightWords();
     ASSERT_TRUE(plain.startsWith(QStringLiteral("Score 1. Moves: "))) << plain.toStdString();
+    const QString said = QStringLiteral("%1 is not a knight's move. ").arg(SquarePlaceName(refused)) + plain;
+    const auto name = [](QWidget* w) { return Accessible(w)->text(QAccessible::Name); };
 
-    // The same words twice are told twice: app.orca_program hears them.
     ClickSquare(refused);
-    EXPECT_EQ(KnightWords(), said + plain);
+    EXPECT_EQ(QApplication::focusWidget(), form->SCORE);
+    EXPECT_EQ(name(form->SCORE), said);
+    EXPECT_EQ(KnightWords(), plain);
     ClickSquare(refused);
-    EXPECT_EQ(KnightWords(), said + plain);
+    EXPECT_EQ(QApplication::focusWidget(), knightSquare) << "the same click again: back, the words with it";
+    EXPECT_EQ(KnightWords(), said);
+    EXPECT_EQ(name(form->SCORE), QStringLiteral("Score 1"));
     ClickSquare(knight);
-    EXPECT_EQ(KnightWords(), QStringLiteral("%1 is not a knight's move. ").arg(SquarePlaceName(knight)) + plain);
+    EXPECT_EQ(QApplication::focusWidget(), form->SCORE);
+    EXPECT_EQ(name(form->SCORE), QStringLiteral("%1 is not a knight's move. ").arg(SquarePlaceName(knight)) + plain);
     EXPECT_EQ(form->Game().State().KnightIndex, knight);
+    EXPECT_TRUE(showings.empty());
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->SCORE) << "Tab finds no stop, as from the knight's square";
 
     MoveOnce();
+    EXPECT_EQ(QApplication::focusWidget(), form->BoardSquares[form->Game().State().KnightIndex]);
     EXPECT_TRUE(KnightWords().startsWith(QStringLiteral("Score 2. Moves: "))) << KnightWords().toStdString();
+    EXPECT_EQ(name(form->SCORE), QStringLiteral("Score 2"));
+
+    SetReaderActiveCheck(nullptr);
+    PictureControl* now = form->BoardSquares[form->Game().State().KnightIndex];
+    const QString before = KnightWords();
+    ClickSquare(refused);
+    EXPECT_EQ(QApplication::focusWidget(), now) << "without a reader the focus stays";
+    EXPECT_EQ(KnightWords(), QStringLiteral("%1 is not a knight's move. ").arg(SquarePlaceName(refused)) + before);
+    EXPECT_EQ(name(form->SCORE), QStringLiteral("Score 2"));
 }
 
 TEST_F(ReaderPanel, PanelAndItsButtonsAreNamedAndTheNoteButtonTakesTheFocus)
