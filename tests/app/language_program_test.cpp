@@ -124,7 +124,7 @@ struct Spoken {
 
 const std::vector<std::pair<const char*, const char*>> kEnglishMenu = {
     {"New game", "Start a new game"},
-    {"Music", "Control the Music"},
+    {"Music", "Control the Music. The music panel is hidden."},
     {"High scores", "The High Scores"},
     {"Rules", "The Simple Rules of Brambleroute"},
     {"About", "About Brambleroute"},
@@ -133,7 +133,7 @@ const std::vector<std::pair<const char*, const char*>> kEnglishMenu = {
 
 const std::vector<std::pair<const char*, const char*>> kGermanMenu = {
     {"Neues Spiel", "Ein neues Spiel beginnen"},
-    {"Musik", "Die Musik steuern"},
+    {"Musik", "Die Musik steuern. Die Musikleiste ist ausgeblendet."},
     {"Bestenliste", "Die Bestenliste"},
     {"Regeln", "Die einfachen Regeln von Brambleroute"},
     {"Über", "Über Brambleroute"},
