@@ -100,6 +100,7 @@ private:
     void SetUpMusicPanel();
     void DescribeMusicButton();
     void TellPanelShown();
+    void TellWindowBack();
     void UsePanelWithReader();
 
     void b0Click(PictureControl* sender);

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScopeGuard>
 
 namespace {
 
@@ -83,6 +84,22 @@ void TForm1::TellPanelShown()
     }
 }
 
+// A screen reader that saw the dialog go may not hear that the window it
+// left is active again, and would say nothing of the focus there.
+void TForm1::TellWindowBack()
+{
+    if (!ReaderActive() || !QAccessible::isActive())
+        return;
+    QAccessible::State active;
+    active.active = true;
+    QAccessibleStateChangeEvent activated(this, active);
+    QAccessible::updateAccessibility(&activated);
+    if (QWidget* focused = focusWidget()) {
+        QAccessibleEvent focus(focused, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
 void TForm1::DescribeMusicButton()
 {
     const QString state = MusicPanelShown ? tr("The music panel is shown.") : tr("The music panel is hidden.");
@@ -119,6 +136,10 @@ void TForm1::SpeedButton1Click()
     // The module, the synthesiser and the sound font get ready while the player chooses.
     MediaPlayer1->Prepare();
     const std::optional<QString> chosen = OpenDialog1->Execute();
+    // Not every window manager gives the window back its keys when the dialog goes.
+    if (!isActiveWindow())
+        activateWindow();
+    const auto tellBack = qScopeGuard([this] { TellWindowBack(); });
     if (!chosen)
         return;
     const QByteArray name = chosen->toUtf8();

@@ -55,7 +55,7 @@ TEST_F(OrcaMusic, PanelOpenedPlayedAndLeftWithOrcasKeys)
     ASSERT_TRUE(ReviewLineWith(QStringLiteral("Music Select MIDI file Play Pause Stop"))) << "the panel's buttons in Orca's review";
 
     // The file dialog by keys: the piece's name typed, and Return. The
-    // name's completion list may take the first Return.
+    // name's completion list may take the first Return; the dialog then stays.
     speech.Mark();
     ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("key space")));
     ASSERT_TRUE(Heard(QStringLiteral(R"(^File name: text\.$)")));
@@ -63,9 +63,10 @@ TEST_F(OrcaMusic, PanelOpenedPlayedAndLeftWithOrcasKeys)
     ASSERT_TRUE(WaitFor([] { return FocusedWindowName() == QLatin1String("Open"); })) << "the dialog never got the keys";
     ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("type --delay 20 tune.mid")));
     const QString ready = QStringLiteral(R"(^tune\.mid is ready to play\.$)");
-    for (int time = 0; time < 2 && !speech.WaitFor(ready, 4000).hasMatch(); ++time)
+    ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("key Return")));
+    if (!speech.WaitFor(ready, 4000).hasMatch() && FocusedWindowName() == QLatin1String("Open"))
         ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("key Return")));
-    ASSERT_TRUE(Heard(ready));
+    ASSERT_TRUE(Heard(ready)) << "the window with the keys: " << FocusedWindowName().toStdString();
 
     // Play, Pause and Stop, each a button of its own for Tab and Space. A
     // button that goes grey under the focus hands it on.
