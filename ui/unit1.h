@@ -100,7 +100,6 @@ private:
     void SetUpMusicPanel();
     void DescribeMusicButton();
     void TellPanelShown();
-    void TellWindowBack();
     void UsePanelWithReader();
 
     void b0Click(PictureControl* sender);

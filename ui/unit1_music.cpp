@@ -7,9 +7,9 @@
 #include "ui/screen_reader_keys.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QScopeGuard>
 
 namespace {
 
@@ -84,22 +84,6 @@ void TForm1::TellPanelShown()
     }
 }
 
-// A screen reader that saw the dialog go may not hear that the window it
-// left is active again, and would say nothing of the focus there.
-void TForm1::TellWindowBack()
-{
-    if (!ReaderActive() || !QAccessible::isActive())
-        return;
-    QAccessible::State active;
-    active.active = true;
-    QAccessibleStateChangeEvent activated(this, active);
-    QAccessible::updateAccessibility(&activated);
-    if (QWidget* focused = focusWidget()) {
-        QAccessibleEvent focus(focused, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
-}
-
 void TForm1::DescribeMusicButton()
 {
     const QString state = MusicPanelShown ? tr("The music panel is shown.") : tr("The music panel is hidden.");
@@ -136,10 +120,12 @@ void TForm1::SpeedButton1Click()
     // The module, the synthesiser and the sound font get ready while the player chooses.
     MediaPlayer1->Prepare();
     const std::optional<QString> chosen = OpenDialog1->Execute();
-    // Not every window manager gives the window back its keys when the dialog goes.
+    // The window system may hand the keys back to the window while the
+    // dialog still holds them in Qt's eyes, and tell Qt nothing more: the
+    // window would take keys without being active, and a screen reader would
+    // hear of no focus in it.
     if (!isActiveWindow())
-        activateWindow();
-    const auto tellBack = qScopeGuard([this] { TellWindowBack(); });
+        QApplication::setActiveWindow(this);
     if (!chosen)
         return;
     const QByteArray name = chosen->toUtf8();
