@@ -16,12 +16,32 @@
         <translation>frei</translation>
     </message>
     <message>
-        <source>The knight ended on %1. Score %2.</source>
-        <translation>Der Springer sitzt auf %1 fest. Punkte: %2.</translation>
-    </message>
-    <message>
         <source>Score %1</source>
         <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>The knight ended on %1. Score %2. No move left.</source>
+        <translation>Der Springer sitzt auf %1 fest. Punkte: %2. Kein Zug mehr.</translation>
+    </message>
+    <message>
+        <source>No move left.</source>
+        <translation>Kein Zug mehr.</translation>
+    </message>
+    <message>
+        <source>Moves: %1.</source>
+        <translation>Züge: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a knight&apos;s move.</source>
+        <translation>%1 ist kein Springerzug.</translation>
+    </message>
+    <message>
+        <source>Score %1, place %2 of %3.</source>
+        <translation>Punkte: %1, Platz %2 von %3.</translation>
+    </message>
+    <message>
+        <source>%1 saved in place %2 of %3.</source>
+        <translation>%1 auf Platz %2 von %3 gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -373,6 +393,13 @@ Brambleroute-Entwickler</translation>
     </message>
 </context>
 <context>
+    <name>HighScores</name>
+    <message>
+        <source>%1. empty</source>
+        <translation>%1. leer</translation>
+    </message>
+</context>
+<context>
     <name>MediaPlayerBar</name>
     <message>
         <source>Play</source>
@@ -474,6 +501,26 @@ Brambleroute-Entwickler</translation>
     <message>
         <source>Not a recognized file format</source>
         <translation>Unbekanntes Dateiformat</translation>
+    </message>
+    <message>
+        <source>The music panel is shown.</source>
+        <translation>Die Musikleiste ist eingeblendet.</translation>
+    </message>
+    <message>
+        <source>The music panel is hidden.</source>
+        <translation>Die Musikleiste ist ausgeblendet.</translation>
+    </message>
+    <message>
+        <source>%1 is ready to play.</source>
+        <translation>%1 ist bereit zum Abspielen.</translation>
+    </message>
+    <message>
+        <source>Music player</source>
+        <translation>Musikspieler</translation>
+    </message>
+    <message>
+        <source>Music panel</source>
+        <translation>Musikleiste</translation>
     </message>
 </context>
 <context>

@@ -16,12 +16,32 @@
         <translation>libre</translation>
     </message>
     <message>
-        <source>The knight ended on %1. Score %2.</source>
-        <translation>El caballo terminó en %1. Puntuación: %2.</translation>
-    </message>
-    <message>
         <source>Score %1</source>
         <translation>Puntuación: %1</translation>
+    </message>
+    <message>
+        <source>The knight ended on %1. Score %2. No move left.</source>
+        <translation>El caballo terminó en %1. Puntuación: %2. No queda ningún movimiento.</translation>
+    </message>
+    <message>
+        <source>No move left.</source>
+        <translation>No queda ningún movimiento.</translation>
+    </message>
+    <message>
+        <source>Moves: %1.</source>
+        <translation>Movimientos: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a knight&apos;s move.</source>
+        <translation>%1 no es un movimiento de caballo.</translation>
+    </message>
+    <message>
+        <source>Score %1, place %2 of %3.</source>
+        <translation>Puntuación: %1, puesto %2 de %3.</translation>
+    </message>
+    <message>
+        <source>%1 saved in place %2 of %3.</source>
+        <translation>%1 guardado en el puesto %2 de %3.</translation>
     </message>
 </context>
 <context>
@@ -373,6 +393,13 @@ autores de Brambleroute</translation>
     </message>
 </context>
 <context>
+    <name>HighScores</name>
+    <message>
+        <source>%1. empty</source>
+        <translation>%1. vacío</translation>
+    </message>
+</context>
+<context>
     <name>MediaPlayerBar</name>
     <message>
         <source>Play</source>
@@ -474,6 +501,26 @@ autores de Brambleroute</translation>
     <message>
         <source>Not a recognized file format</source>
         <translation>Formato de archivo no reconocido</translation>
+    </message>
+    <message>
+        <source>Music player</source>
+        <translation>Reproductor de música</translation>
+    </message>
+    <message>
+        <source>Music panel</source>
+        <translation>Panel de música</translation>
+    </message>
+    <message>
+        <source>The music panel is shown.</source>
+        <translation>El panel de música está visible.</translation>
+    </message>
+    <message>
+        <source>The music panel is hidden.</source>
+        <translation>El panel de música está oculto.</translation>
+    </message>
+    <message>
+        <source>%1 is ready to play.</source>
+        <translation>%1 está listo para sonar.</translation>
     </message>
 </context>
 <context>

@@ -16,12 +16,32 @@
         <translation>libre</translation>
     </message>
     <message>
-        <source>The knight ended on %1. Score %2.</source>
-        <translation>Le cavalier s&apos;est arrêté sur %1. Score&#xa0;: %2.</translation>
-    </message>
-    <message>
         <source>Score %1</source>
         <translation>Score&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The knight ended on %1. Score %2. No move left.</source>
+        <translation>Le cavalier s&apos;est arrêté sur %1. Score&#xa0;: %2. Plus aucun coup possible.</translation>
+    </message>
+    <message>
+        <source>No move left.</source>
+        <translation>Plus aucun coup possible.</translation>
+    </message>
+    <message>
+        <source>Moves: %1.</source>
+        <translation>Coups&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a knight&apos;s move.</source>
+        <translation>%1 n&apos;est pas un saut de cavalier.</translation>
+    </message>
+    <message>
+        <source>Score %1, place %2 of %3.</source>
+        <translation>Score&#xa0;: %1, place %2 sur %3.</translation>
+    </message>
+    <message>
+        <source>%1 saved in place %2 of %3.</source>
+        <translation>%1 enregistré à la place %2 sur %3.</translation>
     </message>
 </context>
 <context>
@@ -373,6 +393,13 @@ développeurs de Brambleroute</translation>
     </message>
 </context>
 <context>
+    <name>HighScores</name>
+    <message>
+        <source>%1. empty</source>
+        <translation>%1. vide</translation>
+    </message>
+</context>
+<context>
     <name>MediaPlayerBar</name>
     <message>
         <source>Play</source>
@@ -474,6 +501,26 @@ développeurs de Brambleroute</translation>
     <message>
         <source>Not a recognized file format</source>
         <translation>Format de fichier non reconnu</translation>
+    </message>
+    <message>
+        <source>Music player</source>
+        <translation>Lecteur de musique</translation>
+    </message>
+    <message>
+        <source>Music panel</source>
+        <translation>Panneau de musique</translation>
+    </message>
+    <message>
+        <source>The music panel is shown.</source>
+        <translation>Le panneau de musique est affiché.</translation>
+    </message>
+    <message>
+        <source>The music panel is hidden.</source>
+        <translation>Le panneau de musique est masqué.</translation>
+    </message>
+    <message>
+        <source>%1 is ready to play.</source>
+        <translation>%1 est prêt à être joué.</translation>
     </message>
 </context>
 <context>

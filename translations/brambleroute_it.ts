@@ -16,12 +16,32 @@
         <translation>libera</translation>
     </message>
     <message>
-        <source>The knight ended on %1. Score %2.</source>
-        <translation>Il cavallo si è fermato su %1. Punteggio: %2.</translation>
-    </message>
-    <message>
         <source>Score %1</source>
         <translation>Punteggio: %1</translation>
+    </message>
+    <message>
+        <source>The knight ended on %1. Score %2. No move left.</source>
+        <translation>Il cavallo si è fermato su %1. Punteggio: %2. Nessuna mossa rimasta.</translation>
+    </message>
+    <message>
+        <source>No move left.</source>
+        <translation>Nessuna mossa rimasta.</translation>
+    </message>
+    <message>
+        <source>Moves: %1.</source>
+        <translation>Mosse: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a knight&apos;s move.</source>
+        <translation>%1 non è una mossa del cavallo.</translation>
+    </message>
+    <message>
+        <source>Score %1, place %2 of %3.</source>
+        <translation>Punteggio: %1, posto %2 su %3.</translation>
+    </message>
+    <message>
+        <source>%1 saved in place %2 of %3.</source>
+        <translation>%1 salvato al posto %2 su %3.</translation>
     </message>
 </context>
 <context>
@@ -373,6 +393,13 @@ sviluppatori di Brambleroute</translation>
     </message>
 </context>
 <context>
+    <name>HighScores</name>
+    <message>
+        <source>%1. empty</source>
+        <translation>%1. vuoto</translation>
+    </message>
+</context>
+<context>
     <name>MediaPlayerBar</name>
     <message>
         <source>Play</source>
@@ -474,6 +501,26 @@ sviluppatori di Brambleroute</translation>
     <message>
         <source>Not a recognized file format</source>
         <translation>Formato di file non riconosciuto</translation>
+    </message>
+    <message>
+        <source>Music player</source>
+        <translation>Lettore musicale</translation>
+    </message>
+    <message>
+        <source>Music panel</source>
+        <translation>Pannello della musica</translation>
+    </message>
+    <message>
+        <source>The music panel is shown.</source>
+        <translation>Il pannello della musica è visibile.</translation>
+    </message>
+    <message>
+        <source>The music panel is hidden.</source>
+        <translation>Il pannello della musica è nascosto.</translation>
+    </message>
+    <message>
+        <source>%1 is ready to play.</source>
+        <translation>%1 è pronto per la riproduzione.</translation>
     </message>
 </context>
 <context>

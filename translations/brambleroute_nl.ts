@@ -16,12 +16,32 @@
         <translation>vrij</translation>
     </message>
     <message>
-        <source>The knight ended on %1. Score %2.</source>
-        <translation>Het paard eindigde op %1. Score: %2.</translation>
-    </message>
-    <message>
         <source>Score %1</source>
         <translation>Score: %1</translation>
+    </message>
+    <message>
+        <source>The knight ended on %1. Score %2. No move left.</source>
+        <translation>Het paard eindigde op %1. Score: %2. Geen zet meer mogelijk.</translation>
+    </message>
+    <message>
+        <source>No move left.</source>
+        <translation>Geen zet meer mogelijk.</translation>
+    </message>
+    <message>
+        <source>Moves: %1.</source>
+        <translation>Zetten: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a knight&apos;s move.</source>
+        <translation>%1 is geen paardensprong.</translation>
+    </message>
+    <message>
+        <source>Score %1, place %2 of %3.</source>
+        <translation>Score: %1, plaats %2 van %3.</translation>
+    </message>
+    <message>
+        <source>%1 saved in place %2 of %3.</source>
+        <translation>%1 opgeslagen op plaats %2 van %3.</translation>
     </message>
 </context>
 <context>
@@ -373,6 +393,13 @@ makers van Brambleroute</translation>
     </message>
 </context>
 <context>
+    <name>HighScores</name>
+    <message>
+        <source>%1. empty</source>
+        <translation>%1. leeg</translation>
+    </message>
+</context>
+<context>
     <name>MediaPlayerBar</name>
     <message>
         <source>Play</source>
@@ -474,6 +501,26 @@ makers van Brambleroute</translation>
     <message>
         <source>Not a recognized file format</source>
         <translation>Onbekende bestandsindeling</translation>
+    </message>
+    <message>
+        <source>Music player</source>
+        <translation>Muziekspeler</translation>
+    </message>
+    <message>
+        <source>Music panel</source>
+        <translation>Muziekpaneel</translation>
+    </message>
+    <message>
+        <source>The music panel is shown.</source>
+        <translation>Het muziekpaneel wordt getoond.</translation>
+    </message>
+    <message>
+        <source>The music panel is hidden.</source>
+        <translation>Het muziekpaneel is verborgen.</translation>
+    </message>
+    <message>
+        <source>%1 is ready to play.</source>
+        <translation>%1 is klaar om af te spelen.</translation>
     </message>
 </context>
 <context>

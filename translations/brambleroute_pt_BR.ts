@@ -16,12 +16,32 @@
         <translation>livre</translation>
     </message>
     <message>
-        <source>The knight ended on %1. Score %2.</source>
-        <translation>O cavalo parou em %1. Pontuação: %2.</translation>
-    </message>
-    <message>
         <source>Score %1</source>
         <translation>Pontuação: %1</translation>
+    </message>
+    <message>
+        <source>The knight ended on %1. Score %2. No move left.</source>
+        <translation>O cavalo parou em %1. Pontuação: %2. Nenhum movimento restante.</translation>
+    </message>
+    <message>
+        <source>No move left.</source>
+        <translation>Nenhum movimento restante.</translation>
+    </message>
+    <message>
+        <source>Moves: %1.</source>
+        <translation>Movimentos: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a knight&apos;s move.</source>
+        <translation>%1 não é um movimento de cavalo.</translation>
+    </message>
+    <message>
+        <source>Score %1, place %2 of %3.</source>
+        <translation>Pontuação: %1, posição %2 de %3.</translation>
+    </message>
+    <message>
+        <source>%1 saved in place %2 of %3.</source>
+        <translation>%1 salvo na posição %2 de %3.</translation>
     </message>
 </context>
 <context>
@@ -373,6 +393,13 @@ autores do Brambleroute</translation>
     </message>
 </context>
 <context>
+    <name>HighScores</name>
+    <message>
+        <source>%1. empty</source>
+        <translation>%1. vazio</translation>
+    </message>
+</context>
+<context>
     <name>MediaPlayerBar</name>
     <message>
         <source>Play</source>
@@ -474,6 +501,26 @@ autores do Brambleroute</translation>
     <message>
         <source>Not a recognized file format</source>
         <translation>Formato de arquivo não reconhecido</translation>
+    </message>
+    <message>
+        <source>Music player</source>
+        <translation>Reprodutor de música</translation>
+    </message>
+    <message>
+        <source>Music panel</source>
+        <translation>Painel de música</translation>
+    </message>
+    <message>
+        <source>The music panel is shown.</source>
+        <translation>O painel de música está visível.</translation>
+    </message>
+    <message>
+        <source>The music panel is hidden.</source>
+        <translation>O painel de música está oculto.</translation>
+    </message>
+    <message>
+        <source>%1 is ready to play.</source>
+        <translation>%1 está pronto para tocar.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "ui/main_pictures.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmapCache>
 
@@ -66,9 +67,24 @@ void GlyphButton::paintEvent(QPaintEvent*)
             at += QPoint(1, 1);
         p.drawPixmap(at, glyph);
     }
-    if (focusMark_) {
+    if (focusMark_ || hasFocus()) {
         QPen dotted(Qt::black, 1, Qt::DotLine);
         p.setPen(dotted);
         p.drawRect(r.adjusted(3, 3, -4, -4));
     }
+}
+
+void GlyphButton::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && hasFocus() && !event->isAutoRepeat()) {
+        event->accept();
+        click();
+        return;
+    }
+    // QAbstractButton's arrows go along the window's focus chain; the bar moves among its own.
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right || event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        event->ignore();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }

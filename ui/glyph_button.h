@@ -26,6 +26,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A button that takes the focus itself (for a screen reader's user)
+    // answers Enter as it answers Space, and leaves the arrows to its parent.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString pictureName_;

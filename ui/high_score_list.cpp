@@ -154,6 +154,8 @@ QString HighScoreList::RowText(int row) const
     const QTreeWidgetItem* item = topLevelItem(row);
     if (!item)
         return {};
+    if (const QString spoken = item->data(0, Qt::AccessibleTextRole).toString(); !spoken.isEmpty())
+        return spoken;
     QStringList texts;
     for (int column = 0; column < columnCount(); ++column)
         if (!item->text(column).isEmpty())

@@ -11,7 +11,9 @@ class HighScoreList : public QTreeWidget {
 public:
     explicit HighScoreList(QWidget* parent = nullptr);
 
-    // The row's texts, column by column, one space between; empty past the last row.
+    // The row's spoken text when it has one (Qt::AccessibleTextRole of its
+    // first column), else its texts, column by column, one space between;
+    // empty past the last row.
     QString RowText(int row) const;
     // Keeps the rows, their selection included, that many pixels inside the
     // list's left and right edges; the window's backdrop shows there.

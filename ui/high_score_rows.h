@@ -9,6 +9,8 @@
 struct HighScoreRow {
     QString name;
     QString score;
+    // The row as a screen reader reads it, with its place: "1. Kim 64", "3. empty".
+    QString spoken;
 };
 
 // The rows the high-score window lists, best first; an empty name shows the

@@ -12,6 +12,7 @@ add_library(brambleroute_mainwindow STATIC
     media_player_bar.cpp media_player_bar.h
     menu_tags.h
     open_dialog.cpp open_dialog.h
+    panel_accessible.cpp panel_accessible.h
     unit1.cpp unit1.h unit1.ui
     unit1_end_of_game.cpp unit1_end_of_game.h
     unit1_music.cpp

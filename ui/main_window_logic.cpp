@@ -1,6 +1,9 @@
 #include "ui/main_window_logic.h"
 
 #include "game/board_view.h"
+#include "game/game_state.h"
+#include "game/knight_moves.h"
+#include "scores/high_scores.h"
 #include "ui/menu_tags.h"
 
 #include <QCoreApplication>
@@ -82,7 +85,48 @@ QString SquareAccessibleName(int index, SquareLook look)
 
 QString GameResultWords(int knightIndex, int score)
 {
-    return QCoreApplication::translate("Board", "The knight ended on %1. Score %2.").arg(SquarePlaceName(knightIndex)).arg(score);
+    return QCoreApplication::translate("Board", "The knight ended on %1. Score %2. No move left.")
+        .arg(SquarePlaceName(knightIndex))
+        .arg(score);
+}
+
+QString OpenMovesWords(int knightIndex, const std::int32_t (&visited)[64])
+{
+    if (knightIndex < 0 || knightIndex >= kSquareCount)
+        return {};
+    bool open[kSquareCount] = {};
+    for (const KnightMove& move : kKnightMoves) {
+        const int x = SquareX(knightIndex) + move.column, y = SquareY(knightIndex) + move.row;
+        if (x >= 1 && x <= kBoardSide && y >= 1 && y <= kBoardSide && visited[SquareIndex(x, y)] == 0)
+            open[SquareIndex(x, y)] = true;
+    }
+    QStringList places;
+    for (int i = 0; i < kSquareCount; ++i)
+        if (open[i])
+            places << SquarePlaceName(i);
+    if (places.isEmpty())
+        return QCoreApplication::translate("Board", "No move left.");
+    return QCoreApplication::translate("Board", "Moves: %1.").arg(places.join(QStringLiteral(", ")));
+}
+
+QString KnightSquareWords(const QString& scoreName, const QString& openMoves)
+{
+    return openMoves.isEmpty() ? scoreName : scoreName + QStringLiteral(". ") + openMoves;
+}
+
+QString RefusedMoveWords(int clickedIndex)
+{
+    return QCoreApplication::translate("Board", "%1 is not a knight's move.").arg(SquarePlaceName(clickedIndex));
+}
+
+QString NameEntryWords(int score, int place)
+{
+    return QCoreApplication::translate("Board", "Score %1, place %2 of %3.").arg(score).arg(place + 1).arg(kHighScorePlaces);
+}
+
+QString SavedWords(const QString& name, int place)
+{
+    return QCoreApplication::translate("Board", "%1 saved in place %2 of %3.").arg(name).arg(place + 1).arg(kHighScorePlaces);
 }
 
 QString ScoreAccessibleName(const QString& shown)

@@ -136,6 +136,11 @@ void MediaPlayerBar::mouseReleaseEvent(QMouseEvent* event)
 
 void MediaPlayerBar::keyPressEvent(QKeyEvent* event)
 {
+    const bool arrow = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
+    if (arrow && focusPolicy() == Qt::NoFocus) {
+        MoveButtonFocus(event->key() == Qt::Key_Right ? 1 : -1);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Left:
         logic_.MoveFocus(-1);
@@ -166,8 +171,43 @@ void MediaPlayerBar::focusOutEvent(QFocusEvent* event)
     Refresh();
 }
 
+void MediaPlayerBar::SetButtonsTakeFocus(bool on)
+{
+    setFocusPolicy(on ? Qt::NoFocus : Qt::StrongFocus);
+    for (GlyphButton* glyph : buttons_)
+        glyph->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+// Among the enabled buttons, stopping at the ends, as the bar's own focus does.
+void MediaPlayerBar::MoveButtonFocus(int step)
+{
+    int at = -1;
+    for (int i = 0; i < static_cast<int>(buttons_.size()); ++i)
+        if (buttons_[i]->hasFocus())
+            at = i;
+    if (at < 0)
+        return;
+    for (int i = at + step; i >= 0 && i < static_cast<int>(buttons_.size()); i += step)
+        if (buttons_[i]->isEnabled()) {
+            buttons_[i]->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+}
+
 void MediaPlayerBar::Refresh()
 {
+    // A button the focus is on hands it to one that stays enabled before it
+    // goes grey, Play first: Qt would move it on along the window's chain.
+    for (BarButton button : kBarButtons) {
+        if (!Button(button)->hasFocus() || logic_.Enabled(button))
+            continue;
+        for (BarButton other : kBarButtons)
+            if (logic_.Enabled(other)) {
+                Button(other)->setEnabled(true);
+                Button(other)->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+    }
     for (BarButton button : kBarButtons) {
         GlyphButton* glyph = Button(button);
         const bool enabled = logic_.Enabled(button);

@@ -39,6 +39,11 @@ public:
 
     GlyphButton* Button(BarButton button) const { return buttons_[PlayerBar::Index(button)]; }
 
+    // For a screen reader, which follows the keyboard focus: each button a
+    // focus stop of its own, pressed with Space or Enter, in place of the one
+    // stop of the bar.
+    void SetButtonsTakeFocus(bool on);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -50,6 +55,7 @@ protected:
 private:
     std::optional<BarButton> ButtonAt(const QPoint& position) const;
     void Refresh();
+    void MoveButtonFocus(int step);
 
     PlayerBar logic_;
     std::array<GlyphButton*, 3> buttons_{};

@@ -16,6 +16,9 @@ public:
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
     QStringList keyBindingsForAction(const QString& actionName) const override;
+    // The largest part of the control that no widget above it covers: a
+    // screen reader clicks the middle of this, which must reach the control.
+    QRect rect() const override;
 
 private:
     PictureControl* control() const;

@@ -21,6 +21,11 @@ void SetReaderActiveCheck(ReaderActiveCheck check)
     readerActive = check ? check : &QAccessible::isActive;
 }
 
+bool ReaderActive()
+{
+    return readerActive();
+}
+
 bool ScreenReaderKeys::IsReaderModifier(int key)
 {
     return key == Qt::Key_Insert || key == Qt::Key_CapsLock;

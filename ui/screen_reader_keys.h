@@ -12,6 +12,8 @@ class QKeyEvent;
 // nullptr gives Qt's back.
 using ReaderActiveCheck = bool (*)();
 void SetReaderActiveCheck(ReaderActiveCheck check);
+// Whether a screen reader reads the program now, by that check.
+bool ReaderActive();
 
 // Keeps a screen reader's own keys from the program's windows.
 //

@@ -3,6 +3,7 @@
 #include "assets/pictures/pictures.h"
 #include "assets/pictures/places.h"
 #include "game/cue_names.h"
+#include "game/knight_moves.h"
 #include "scores/end_of_game.h"
 #include "ui/app.h"
 #include "ui/center_on_main_form.h"
@@ -46,6 +47,7 @@ TForm1::TForm1(CueFn playCue, Clock clock, QWidget* parent)
 
     MusicPanelShown = false;
     Image3->setPicture(music_out->picture());
+    DescribeMusicButton();
     SetInfoText(ProductInfoText());
     CreateBoardSquares();
     LoadHighScores(HighScoreTable);
@@ -214,7 +216,11 @@ void TForm1::AttachSquareMenu(int index)
 // A failing save at the end of a game is shown here: the board stays frozen.
 void TForm1::b0Click(PictureControl* sender)
 {
-    RunHandler([&] { game_.b0Click(sender->tag()); });
+    const int clicked = sender->tag();
+    const int knight = game_.State().KnightIndex;
+    RunHandler([&] { game_.b0Click(clicked); });
+    if (!IsKnightMove(knight, clicked) && knightSquare_ >= 0)
+        TellRefusedMove(clicked);
 }
 
 void TForm1::MenuMouseDown(PictureControl* sender)

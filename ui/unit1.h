@@ -79,10 +79,15 @@ public:
     void AttachSquareMenu(int index) override;
     void SetScoreText(const std::string& text) override;
 
+    // Words a screen reader hears first with the knight's square of the next
+    // game: that the last result was saved.
+    void SetNextGameWords(const QString& words) { nextGameWords_ = words; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void BuildControls();
@@ -93,6 +98,9 @@ private:
     void CreateBoardSquares();
     void ConnectMenuPictures();
     void SetUpMusicPanel();
+    void DescribeMusicButton();
+    void TellPanelShown();
+    void UsePanelWithReader();
 
     void b0Click(PictureControl* sender);
     void SpeedButton1Click();
@@ -109,6 +117,9 @@ private:
     // Whether the focus is on the window itself or on a square, which take no key of their own.
     bool FocusOnTheWindow() const;
     void ShowAsFrameToScreenReaders();
+    // The knight's square's description: the score and the open moves, after `first`.
+    void DescribeKnightSquare(const QString& first = QString());
+    void TellRefusedMove(int clicked);
 
     void GameOver();
 
@@ -117,4 +128,5 @@ private:
     std::function<void()> terminate_;
     bool endingGame_ = false;
     int knightSquare_ = -1;
+    QString nextGameWords_;
 };

@@ -1,6 +1,7 @@
 #include "ui/unit1_end_of_game.h"
 
 #include "ui/forms.h"
+#include "ui/high_score_rows.h"
 #include "ui/main_window_logic.h"
 #include "ui/picture_control.h"
 #include "ui/unit1.h"
@@ -34,6 +35,11 @@ void MainWindowEndOfGame::CenterOnMainForm(Window window)
 
 void MainWindowEndOfGame::ShowModal(Window window)
 {
+    if (window == NameEntry) {
+        const int score = mainWindow_.Game().State().Score;
+        place_ = QualifyingPlace(HighScoreTable, score);
+        Form5->SetResultWords(NameEntryWords(score, place_));
+    }
     Dialog(window)->exec();
 }
 
@@ -50,6 +56,8 @@ std::string MainWindowEndOfGame::EnteredName() const
 void MainWindowEndOfGame::SaveHighScores(const HighScores& table)
 {
     ::SaveHighScores(table);
+    if (place_ >= 0 && place_ < kHighScorePlaces)
+        mainWindow_.SetNextGameWords(SavedWords(HighScoreRows(&table)[place_].name, place_));
 }
 
 void MainWindowEndOfGame::NewGame()

@@ -31,4 +31,5 @@ private:
     TForm1& mainWindow_;
     const CueFn& playCue_;
     const std::function<void()>& terminate_;
+    int place_ = -1;  // the place the result reaches, known once the name entry opens
 };

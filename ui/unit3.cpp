@@ -3,8 +3,10 @@
 #include "assets/pictures/places.h"
 #include "ui/handler_entry.h"
 #include "ui/yes_no_keys.h"
+#include "ui/screen_reader_keys.h"
 #include "ui_unit3.h"
 
+#include <QKeyEvent>
 #include <QShowEvent>
 
 TForm3::TForm3(QWidget* parent) : CardWindow(parent, OnTop::Yes), ui(std::make_unique<Ui::TForm3>())
@@ -60,8 +62,18 @@ void TForm3::showEvent(QShowEvent* event)
     });
 }
 
+void TForm3::keyPressEvent(QKeyEvent* event)
+{
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && ReaderActive() && !event->isAutoRepeat())
+        (focusWidget() == ui->No ? ui->Yes : ui->No)->setFocus(Qt::TabFocusReason);
+    CardWindow::keyPressEvent(event);
+}
+
 void TForm3::FormKeyUp(int key)
 {
+    if (ReaderActive() && ReaderKeyUp(key))
+        return;
     switch (JudgeYesNoKey(key, YesLetter())) {
     case YesNoKey::Yes:
         SetTag(1);
@@ -75,6 +87,33 @@ void TForm3::FormKeyUp(int key)
         return;
     }
     Close();
+}
+
+bool TForm3::ReaderKeyUp(int key)
+{
+    switch (key) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        SetTag(focusWidget() == ui->No ? 0 : 1);
+        Close();
+        return true;
+    case Qt::Key_Escape:
+        SetTag(0);
+        Close();
+        return true;
+    // Tab goes on at its press; Shift+Tab's release may come as Tab's, or
+    // only as Shift's.
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+        return true;
+    default:
+        return false;
+    }
 }
 
 QWidget* TForm3::FirstControl() const

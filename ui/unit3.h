@@ -35,6 +35,8 @@ public:
 
 protected:
     void FormKeyUp(int key) override;
+    // With a screen reader Tab and Shift+Tab go between Yes and No as they are pressed.
+    void keyPressEvent(QKeyEvent* event) override;
     QWidget* FirstControl() const override;
     // Tells a screen reader which question the caller put in, in words.
     void showEvent(QShowEvent* event) override;
@@ -42,6 +44,10 @@ protected:
 private:
     void MenuMouseDown(PictureControl* sender);
     void MenuMouseUp(PictureControl* sender);
+    // The keys a screen reader's user answers with, as on any dialog: Space
+    // and Enter press the focused button, Escape is No; Tab's release and a
+    // modifier let go do nothing. False for a key left to the card's own rule.
+    bool ReaderKeyUp(int key);
 
     std::unique_ptr<Ui::TForm3> ui;
     int tag_ = -1;

@@ -4,6 +4,7 @@
 #include "ui/handler_entry.h"
 #include "ui/high_score_rows.h"
 #include "ui/look.h"
+#include "ui/screen_reader_keys.h"
 #include "ui_unit4.h"
 
 #include <QShowEvent>
@@ -51,8 +52,10 @@ void TForm4::FormActivate()
 {
     QTreeWidget* list = ui->ListView1;
     list->clear();
-    for (const HighScoreRow& row : HighScoreRows(table_))
-        new QTreeWidgetItem(list, QStringList{row.name, row.score});
+    for (const HighScoreRow& row : HighScoreRows(table_)) {
+        auto* item = new QTreeWidgetItem(list, QStringList{row.name, row.score});
+        item->setData(0, Qt::AccessibleTextRole, row.spoken);
+    }
 }
 
 void TForm4::MenuMouseDown(PictureControl* sender)
@@ -66,6 +69,12 @@ void TForm4::MenuMouseUp(PictureControl* sender)
         sender->setPictureShown(true);
         Close();
     });
+}
+
+void TForm4::FormKeyUp(int key)
+{
+    if (ReaderActive() && (key == Qt::Key_Escape || IsEnterKey(key)))
+        Close();
 }
 
 QWidget* TForm4::FirstControl() const

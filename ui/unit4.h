@@ -26,6 +26,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     QWidget* FirstControl() const override;
+    // With a screen reader Escape and Enter close the window: its OK takes no key.
+    void FormKeyUp(int key) override;
 
 private:
     void FormActivate();

@@ -14,12 +14,18 @@ TForm5::TForm5(QWidget* parent) : CardWindow(parent, OnTop::No), ui(std::make_un
     ui->Edit1->setFont(BoldPixelFont(QStringLiteral("DejaVu Sans"), 11));
     connect(ui->Image2, &PictureControl::clicked, this, &TForm5::Image2Click);
     connect(ui->Edit1, &NameEdit::keyReleased, this, &TForm5::Edit1KeyUp);
+    description_ = accessibleDescription();
 }
 
 TForm5::~TForm5() = default;
 
 QLineEdit* TForm5::Edit1() const { return ui->Edit1; }
 PictureControl* TForm5::Image2() const { return ui->Image2; }
+
+void TForm5::SetResultWords(const QString& words)
+{
+    setAccessibleDescription(words.isEmpty() ? description_ : description_ + u' ' + words);
+}
 
 void TForm5::Image2Click(PictureControl*)
 {

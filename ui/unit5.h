@@ -20,6 +20,8 @@ public:
 
     QLineEdit* Edit1() const;
     PictureControl* Image2() const;
+    // Words a screen reader hears with the window: the score and the place it reaches.
+    void SetResultWords(const QString& words);
 
 protected:
     QWidget* FirstControl() const override;
@@ -29,4 +31,5 @@ private:
     void Edit1KeyUp(int key);
 
     std::unique_ptr<Ui::TForm5> ui;
+    QString description_;  // the layout's own
 };

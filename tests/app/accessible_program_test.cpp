@@ -141,7 +141,7 @@ TEST_F(AccessibleProgram, AWholeGamePlayedThroughPressActionsAlone)
     const std::vector<Object> main = Window("Brambleroute");
     const std::pair<const char*, const char*> menu[] = {
         {"New game", "Start a new game"},
-        {"Music", "Control the Music"},
+        {"Music", "Control the Music. The music panel is hidden."},
         {"High scores", "The High Scores"},
         {"Rules", "The Simple Rules of Brambleroute"},
         {"About", "About Brambleroute"},
@@ -157,8 +157,36 @@ TEST_F(AccessibleProgram, AWholeGamePlayedThroughPressActionsAlone)
         EXPECT_TRUE(Has(square, ATSPI_STATE_SENSITIVE)) << PlaceOf(index);
 
     // The high-score list is a list of eight items, each named by its row.
-    const std::vector<std::string> empty(8, "Brambleroute 0");
+    std::vector<std::string> empty;
+    for (int place = 1; place <= 8; ++place)
+        empty.push_back(std::to_string(place) + ". empty");
     EXPECT_EQ(ReadHighScores(), empty);
+
+    // The music panel: shown with the Music button, a panel of the main
+    // window with its note button and Play, Pause and Stop, focus stops, grey
+    // with nothing open; hidden again, gone from what is shown.
+    PressOn("Brambleroute", "Music");
+    Object panel;
+    ASSERT_TRUE(WaitFor([&] { return (panel = FindNamed(Window("Brambleroute"), "Music panel", ATSPI_ROLE_PANEL)) != nullptr; }))
+        << "no music panel shown";
+    std::vector<Object> inPanel;
+    CollectShown(panel, inPanel);
+    const Object note = FindNamed(inPanel, "Select MIDI file", ATSPI_ROLE_PUSH_BUTTON);
+    ASSERT_TRUE(note);
+    EXPECT_TRUE(Has(note, ATSPI_STATE_SENSITIVE));
+    EXPECT_TRUE(Has(note, ATSPI_STATE_FOCUSABLE));
+    EXPECT_TRUE(FindNamed(inPanel, "Music player", ATSPI_ROLE_TOOL_BAR));
+    for (const char* name : {"Play", "Pause", "Stop"}) {
+        const Object button = FindNamed(inPanel, name, ATSPI_ROLE_PUSH_BUTTON);
+        ASSERT_TRUE(button) << name;
+        EXPECT_FALSE(Has(button, ATSPI_STATE_SENSITIVE)) << name << ": nothing open";
+        EXPECT_TRUE(Has(button, ATSPI_STATE_FOCUSABLE)) << name;
+        EXPECT_EQ(ActionsOf(button).size(), 1u) << name;
+    }
+    EXPECT_EQ(DescriptionOf(FindNamed(Window("Brambleroute"), "Music", ATSPI_ROLE_PUSH_BUTTON)),
+              "Control the Music. The music panel is shown.");
+    PressOn("Brambleroute", "Music");
+    EXPECT_TRUE(WaitFor([&] { return !FindNamed(Window("Brambleroute"), "Music panel", ATSPI_ROLE_PANEL); })) << "the panel stayed";
 
     // Each move: the knight's square read by name, the next picked a knight's move away and pressed.
     const std::vector<int> path = QuickestEnd(board);
@@ -211,9 +239,9 @@ TEST_F(AccessibleProgram, AWholeGamePlayedThroughPressActionsAlone)
     // Read again at the next showing: the new entry at the top, its row's
     // new words announced for a reader that keeps the names it has read.
     std::vector<std::string> entered = empty;
-    entered[0] = "Ada 4";
+    entered[0] = "1. Ada 4";
     EXPECT_EQ(ReadHighScores(), entered);
-    EXPECT_TRUE(WaitFor([] { return Heard("Ada 4"); })) << "the new first row was not announced";
+    EXPECT_TRUE(WaitFor([] { return Heard("1. Ada 4"); })) << "the new first row was not announced";
 
     PressOn("Brambleroute", "Quit");
     PressOn("Quit?", "Yes");

@@ -125,7 +125,7 @@ struct Spoken {
 
 const Menu kEnglishMenu = {
     {"New game", "Start a new game"},
-    {"Music", "Control the Music"},
+    {"Music", "Control the Music. The music panel is hidden."},
     {"High scores", "The High Scores"},
     {"Rules", "The Simple Rules of Brambleroute"},
     {"About", "About Brambleroute"},
@@ -134,7 +134,7 @@ const Menu kEnglishMenu = {
 
 const Menu kGermanMenu = {
     {"Neues Spiel", "Ein neues Spiel beginnen"},
-    {"Musik", "Die Musik steuern"},
+    {"Musik", "Die Musik steuern. Die Musikleiste ist ausgeblendet."},
     {"Bestenliste", "Die Bestenliste anzeigen"},
     {"Regeln", "Die einfachen Regeln von Brambleroute"},
     {"Über Brambleroute", "Informationen zu Brambleroute"},
@@ -143,7 +143,7 @@ const Menu kGermanMenu = {
 
 const Menu kBrazilianMenu = {
     {"Novo jogo", "Começar um novo jogo"},
-    {"Música", "Controlar a música"},
+    {"Música", "Controlar a música. O painel de música está oculto."},
     {"Melhores pontuações", "As melhores pontuações"},
     {"Regras", "As regras simples do Brambleroute"},
     {"Sobre", "Sobre o Brambleroute"},
@@ -165,7 +165,7 @@ const Spoken kSpoken[] = {
      "",
      "fr",
      {{"Nouvelle partie", "Commencer une nouvelle partie"},
-      {"Musique", "Contrôler la musique"},
+      {"Musique", "Contrôler la musique. Le panneau de musique est masqué."},
       {"Meilleurs scores", "Les meilleurs scores"},
       {"Règles", "Les règles simples de Brambleroute"},
       {"À propos", "À propos de Brambleroute"},
@@ -181,7 +181,7 @@ const Spoken kSpoken[] = {
      "",
      "es",
      {{"Nueva partida", "Comenzar una nueva partida"},
-      {"Música", "Controlar la música"},
+      {"Música", "Controlar la música. El panel de música está oculto."},
       {"Mejores puntuaciones", "Las mejores puntuaciones"},
       {"Reglas", "Las sencillas reglas de Brambleroute"},
       {"Acerca de", "Acerca de Brambleroute"},
@@ -197,7 +197,7 @@ const Spoken kSpoken[] = {
      "",
      "it",
      {{"Nuova partita", "Avvia una nuova partita"},
-      {"Musica", "Controlla la musica"},
+      {"Musica", "Controlla la musica. Il pannello della musica è nascosto."},
       {"Punteggi migliori", "I punteggi migliori"},
       {"Regole", "Le semplici regole di Brambleroute"},
       {"Informazioni", "Informazioni su Brambleroute"},
@@ -218,7 +218,7 @@ const Spoken kSpoken[] = {
      "",
      "nl",
      {{"Nieuw spel", "Een nieuw spel beginnen"},
-      {"Muziek", "De muziek bedienen"},
+      {"Muziek", "De muziek bedienen. Het muziekpaneel is verborgen."},
       {"Topscores", "De topscores"},
       {"Regels", "De eenvoudige regels van Brambleroute"},
       {"Over", "Over Brambleroute"},

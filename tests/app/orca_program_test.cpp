@@ -1,196 +1,107 @@
-// A whole game played with the screen reader Orca, as a blind player plays it:
-// the test hears only what Orca says (its speech module writes every
-// utterance to a log) and presses only Orca's own keys (the keypad's flat
-// review, with Insert as Orca's modifier) and the plain keys the game knows.
-// Run under tools/with-xvfb tools/with-accessibility-bus tools/with-screen-reader.
+// A whole game played with the screen reader Orca, as a blind player plays it,
+// and the keys it takes a player who keeps nothing of the board in mind.
 
-#include "tests/app/knight_path.h"
-#include "tests/support/whole_program.h"
+#include "tests/app/orca_moves.h"
+#include "tests/app/orca_program.h"
 
-#include <QRegularExpression>
+#include <algorithm>
+#include <numeric>
 
-#include <iostream>
-#include <string>
-#include <vector>
-
-using namespace wholeprogram;
-using knightpath::IndexOfPlace;
-using knightpath::PlaceOf;
+using namespace orcaprogram;
 
 namespace {
 
-// What Orca said, one utterance a line, read from its speech module's log.
-class Speech {
-public:
-    explicit Speech(QString path) : path_(std::move(path)) { }
-
-    QStringList All() const
+// Keys a player needs for a move, counted over a game.
+struct KeysPerMove {
+    std::vector<int> counts;
+    double Mean() const { return counts.empty() ? 0.0 : std::accumulate(counts.begin(), counts.end(), 0.0) / static_cast<double>(counts.size()); }
+    std::string Text() const
     {
-        QFile file(path_);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        std::string text;
+        for (int count : counts)
+            text += (text.empty() ? "" : " ") + std::to_string(count);
+        return text + " (mean " + std::to_string(Mean()) + ")";
     }
-    // Everything said so far is old; the waits below look only at what comes after.
-    void Mark() { mark_ = All().size(); }
-    QStringList New() const { return All().mid(mark_); }
-
-    // Waits for an utterance since the mark that matches, and returns its match.
-    QRegularExpressionMatch WaitFor(const QString& pattern, int timeoutMs = 15000) const
-    {
-        const QRegularExpression expression(pattern);
-        QRegularExpressionMatch found;
-        wholeprogram::WaitFor(
-            [&] {
-                for (const QString& line : New())
-                    if ((found = expression.match(line)).hasMatch())
-                        return true;
-                return false;
-            },
-            timeoutMs);
-        return found;
-    }
-    // The first utterance since the mark; empty when Orca stays silent.
-    QString First(int timeoutMs = 5000) const
-    {
-        QStringList said;
-        wholeprogram::WaitFor([&] { return !(said = New()).isEmpty(); }, timeoutMs);
-        return said.value(0);
-    }
-    std::string Recent() const { return All().mid(std::max<qsizetype>(0, mark_ - 3)).join(QStringLiteral(" | ")).toStdString(); }
-
-private:
-    QString path_;
-    qsizetype mark_ = 0;
 };
 
-class OrcaProgram : public WholeProgram {
+constexpr char kMovesFromB6[] = R"(Moves: a8, c8, d7, d5, a4, c4\.)";
+
+}  // namespace
+
+class OrcaGame : public OrcaMoves {
 protected:
-    void SetUp() override
+    // A move as a player who keeps nothing of the board in mind: told the
+    // open moves (Orca said them with the knight's square), to the chosen one
+    // and its click; and, for comparison, as the same player who is not told
+    // them: reading the lines around the knight first, then back to it.
+    void MoveTo(int knight, int target)
     {
-        WholeProgram::SetUp();
-        ASSERT_FALSE(qEnvironmentVariableIsEmpty("BRAMBLEROUTE_SPEECH_LOG")) << "run under tools/with-screen-reader";
-        // The game joins the session bus that Orca reads; Orca has switched accessibility on.
-        QProcessEnvironment env = game.processEnvironment();
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"));
-        game.setProcessEnvironment(env);
-        speech.Mark();
+        SCOPED_TRACE("the move to " + PlaceOf(target));
+        const std::vector<int> told = HeardMoves();
+        int reading = 0, going = 0;
+        // Flat review left or started on the focus, the knight's square, whatever was reviewed before.
+        Press("KP_Subtract");
+        EXPECT_EQ(ReadAround(knight, reading), told) << "the lines and the knight's square differ on the open moves";
+        Key("KP_Subtract", reading);  // flat review left: the next review key starts on the knight's square
+        ASSERT_NE(std::find(told.begin(), told.end(), target), told.end()) << PlaceOf(target) << " was not said open";
+        ASSERT_TRUE(GoAndClick(knight, target, going));
+        told_.counts.push_back(going);
+        notTold_.counts.push_back(reading + going);
     }
 
     void TearDown() override
     {
-        if (HasFailure())
-            std::cout << "Orca said:\n"
-                      << speech.All().join(u'\n').toStdString() << '\n';
-        WholeProgram::TearDown();
+        std::cout << "keys per move, told the open moves: " << told_.Text() << "\n"
+                  << "keys per move, reading the board instead: " << notTold_.Text() << '\n';
+        OrcaMoves::TearDown();
     }
 
-    // Presses keys (xdotool's names) and returns the first thing Orca says.
-    QString Press(const char* keys)
-    {
-        speech.Mark();
-        EXPECT_TRUE(xdisplay::Xdotool(QStringLiteral("key ") + QLatin1String(keys))) << keys;
-        return speech.First();
-    }
-
-    // Flat review from the top of the window down to the line Orca reads with `words` in it.
-    bool ReviewLineWith(const QString& words)
-    {
-        QString line = Press("Insert+KP_Home");
-        for (int step = 0; step < 24; ++step) {
-            if (line.isEmpty()) {
-                ADD_FAILURE() << "Orca said nothing to its review key: " << speech.Recent();
-                return false;
-            }
-            if (line.contains(words))
-                return true;
-            line = Press("KP_Page_Up");
-        }
-        ADD_FAILURE() << "no line with \"" << words.toStdString() << "\": " << speech.Recent();
-        return false;
-    }
-
-    // Along the reviewed line to the word `word`.
-    bool ReviewWord(const QString& word)
-    {
-        QString said = Press("KP_Begin");
-        for (int step = 0; step < 24; ++step) {
-            if (said == word)
-                return true;
-            said = Press("KP_Right");
-        }
-        ADD_FAILURE() << "no word \"" << word.toStdString() << "\": " << speech.Recent();
-        return false;
-    }
-
-    // Reviews to the square and clicks it with Orca's left click.
-    void ClickSquare(int index)
-    {
-        const QString place = QString::fromStdString(PlaceOf(index)) + u',';
-        ASSERT_TRUE(ReviewLineWith(place));
-        ASSERT_TRUE(ReviewWord(place));
-        speech.Mark();
-        ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("key KP_Divide")));
-    }
-
-    // A button's line, then its first word (Orca reviews "High scores" as two).
-    void ClickButton(const QString& name)
-    {
-        ASSERT_TRUE(ReviewLineWith(name));
-        ASSERT_TRUE(ReviewWord(name.section(u' ', 0, 0)));
-        speech.Mark();
-        ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("key KP_Divide")));
-    }
-
-    // The knight's square as Orca says it when the square takes the focus.
-    int HeardKnight()
-    {
-        const QRegularExpressionMatch knight = speech.WaitFor(QStringLiteral(R"(^([a-h][1-8]), knight push button)"));
-        EXPECT_TRUE(knight.hasMatch()) << "the knight's square was not said: " << speech.Recent();
-        return knight.hasMatch() ? IndexOfPlace(knight.captured(1).toStdString()) : -1;
-    }
-    bool Heard(const QString& pattern)
-    {
-        const bool heard = speech.WaitFor(pattern).hasMatch();
-        EXPECT_TRUE(heard) << "Orca did not say /" << pattern.toStdString() << "/: " << speech.Recent();
-        return heard;
-    }
-
-    Speech speech{qEnvironmentVariable("BRAMBLEROUTE_SPEECH_LOG")};
+    KeysPerMove told_, notTold_;
 };
 
-}  // namespace
-
-TEST_F(OrcaProgram, AWholeGameHeardAndPlayedWithOrcasKeys)
+TEST_F(OrcaGame, AWholeGameHeardAndPlayedWithOrcasKeys)
 {
     StartAt(testsupport::ClockForStartSquare(SquareIndex(2, 3), kFakeNow));
 
-    // The window and the knight's square with the score, as the game comes up.
+    // The window and the knight's square with the score and its open moves, as the game comes up.
     ASSERT_TRUE(Heard(QStringLiteral(R"(^Brambleroute frame\.$)")));
     int knight = HeardKnight();
     ASSERT_EQ(knight, SquareIndex(2, 3)) << "b6";
-    ASSERT_TRUE(Heard(QStringLiteral(R"(^Score 1\.$)")));
+    ASSERT_TRUE(Heard(QStringLiteral(R"(^Score 1\. %1$)").arg(QLatin1String(kMovesFromB6))));
 
-    // Each move decided from what was said, and said in turn: the square and the score.
+    // A refused click is said: the focus goes to the score, which says it.
+    ClickSquare(SquareIndex(1, 3));
+    ASSERT_TRUE(Heard(QStringLiteral(R"(^a6 is not a knight's move\. Score 1\. %1 label\.$)").arg(QLatin1String(kMovesFromB6))));
+
+    // The New game card answered with Space on its focused Yes: a new game,
+    // and the focus on its knight's square, no longer on the score.
+    ClickButton(QStringLiteral("New game"));
+    ASSERT_TRUE(Heard(QStringLiteral(R"(^Yes push button\.)")));
+    speech.Mark();
+    ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("key space")));
+    ASSERT_EQ(HeardKnight(), knight) << "Space on Yes starts a new game";
+    ASSERT_TRUE(Heard(QStringLiteral(R"(^Score 1\. %1$)").arg(QLatin1String(kMovesFromB6))));
+
     std::uint64_t closed = std::uint64_t{1} << knight;
     const std::vector<int> path = knightpath::QuickestEnd(knight, closed);
     ASSERT_EQ(path.size(), 3u) << "the game from b6 ends after three moves at the soonest";
+    // Each move decided from what was said, and said in turn: the square, the score and the open moves.
     // The last move ends the game in the same click: the play-again card that
     // comes up over it says where the knight ended and the score. Orca says
     // the card as a dialog, or, when its own click kept it busy until the card
     // was up, its words with the focused Yes button.
+    speech.Mark();
     for (std::size_t k = 0; k + 1 < path.size(); ++k) {
-        SCOPED_TRACE("the move to " + PlaceOf(path[k]));
-        ClickSquare(path[k]);
+        MoveTo(knight, path[k]);
         knight = HeardKnight();
         ASSERT_EQ(knight, path[k]);
-        ASSERT_TRUE(Heard(QStringLiteral(R"(^Score %1\.$)").arg(k + 2)));
+        ASSERT_TRUE(Heard(QStringLiteral(R"(^Score %1\. Moves: )").arg(k + 2)));
         closed |= std::uint64_t{1} << knight;
     }
-    ClickSquare(path.back());
+    MoveTo(knight, path.back());
     const QRegularExpressionMatch end = speech.WaitFor(QStringLiteral(
         R"(^Play again\? (?:dialog )?GAME OVER\. Would you like to play Brambleroute again\? )"
-        R"(The knight ended on ([a-h][1-8])\. Score (\d+)\. Y for yes, N for no\.$)"));
+        R"(The knight ended on ([a-h][1-8])\. Score (\d+)\. No move left\. Y for yes, N for no\.$)"));
     ASSERT_TRUE(end.hasMatch()) << "no play-again card with the end of the game: " << speech.Recent();
     knight = IndexOfPlace(end.captured(1).toStdString());
     ASSERT_EQ(knight, path.back());
@@ -198,25 +109,31 @@ TEST_F(OrcaProgram, AWholeGameHeardAndPlayedWithOrcasKeys)
     closed |= std::uint64_t{1} << knight;
     ASSERT_TRUE(knightpath::OpenMovesFrom(knight, closed).empty());
     ASSERT_TRUE(Heard(QStringLiteral(R"(^Yes push button\.$)")));
-    // Orca's own keys read the card and answer nothing: it stays, with its buttons.
+    EXPECT_LT(told_.Mean(), 10.0) << told_.Text();
+    EXPECT_GT(notTold_.Mean(), told_.Mean()) << notTold_.Text();
+
+    // Orca's own keys read the card and answer nothing: it stays, with its
+    // buttons. Tab goes between them; Space answers with the focused one.
     EXPECT_EQ(Press("KP_Up"), QStringLiteral("Yes No"));
     EXPECT_EQ(Press("KP_Begin"), QStringLiteral("Yes"));
     EXPECT_EQ(Press("KP_Right"), QStringLiteral("No"));
+    EXPECT_EQ(Press("Tab"), QStringLiteral("No push button."));
+    EXPECT_TRUE(Press("shift+Tab").startsWith(QStringLiteral("Yes push button.")));
     speech.Mark();
-    ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("key y")));
+    ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("key space")));
 
-    // The name entry, its field read as "Your name"; Orca's keys type nothing into it.
-    ASSERT_TRUE(Heard(QStringLiteral(R"(^Enter your name dialog High Score: type your name for the table\.$)")));
+    // The name entry with the place reached, its field read as "Your name"; Orca's keys type nothing into it.
+    ASSERT_TRUE(Heard(QStringLiteral(R"(^Enter your name dialog High Score: type your name for the table\. Score 4, place 1 of 8\.$)")));
     ASSERT_TRUE(Heard(QStringLiteral(R"(^Your name text\.$)")));
     Press("KP_Up");
     speech.Mark();
     ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("type Ada")));
     ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("key Return")));
 
-    // A new game, and the main window said again.
+    // A new game, the main window said again, and the save with the new knight.
     ASSERT_TRUE(Heard(QStringLiteral(R"(^Brambleroute frame\.$)")));
     HeardKnight();
-    ASSERT_TRUE(Heard(QStringLiteral(R"(^Score 1\.$)")));
+    ASSERT_TRUE(Heard(QStringLiteral(R"(^Ada saved in place 1 of 8\. Score 1\. %1$)").arg(QLatin1String(kMovesFromB6))));
 
     // The High scores button under review, read whole with Insert+Keypad 5:
     // its hover hint comes as its description. Then Orca's click on it.
@@ -228,22 +145,30 @@ TEST_F(OrcaProgram, AWholeGameHeardAndPlayedWithOrcasKeys)
     ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("key KP_Divide")));
 
     // The high-score window, its list said as a list of eight, its first row
-    // the new entry; the arrow keys go down and back up to it; closed with its OK.
+    // the new entry; the arrow keys go down and back up to it; closed with Escape.
     ASSERT_TRUE(Heard(QStringLiteral(R"(^High scores (?:dialog )?The eight best results on this machine, best first, each with its name and score\.$)")));
     ASSERT_TRUE(Heard(QStringLiteral(R"(^High scores\.$)")));
     ASSERT_TRUE(Heard(QStringLiteral(R"(^List with 8 items\.$)")));
     EXPECT_FALSE(speech.New().join(u' ').contains(QStringLiteral("tree"))) << speech.Recent();
-    EXPECT_EQ(Press("Insert+KP_Home"), QStringLiteral("Ada 4"));
+    EXPECT_EQ(Press("Insert+KP_Home"), QStringLiteral("1. Ada 4"));
     // Orca says the row the focus reaches, the second and then the first again.
-    EXPECT_EQ(Press("Down"), QStringLiteral("Brambleroute 0."));
-    EXPECT_EQ(Press("Up"), QStringLiteral("Ada 4."));
-    ClickButton(QStringLiteral("OK"));
+    EXPECT_EQ(Press("Down"), QStringLiteral("2. empty."));
+    EXPECT_EQ(Press("Up"), QStringLiteral("1. Ada 4."));
+    speech.Mark();
+    ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("key Escape")));
     HeardKnight();
-    ASSERT_TRUE(Heard(QStringLiteral(R"(^Score 1\.$)")));
+    ASSERT_TRUE(Heard(QStringLiteral(R"(Score 1\. Moves: )")));
 
-    // Quit through its card; Orca's keys on it first end nothing.
+    // The Quit card: Escape is No, though the last answer was Yes; Orca's keys
+    // on it end nothing; then Y ends the game.
     ClickButton(QStringLiteral("Quit"));
     ASSERT_TRUE(Heard(QStringLiteral(R"(^Quit\? (?:dialog )?Do you really want to quit Brambleroute\? Y for yes, N for no\.$)")));
+    ASSERT_TRUE(Heard(QStringLiteral(R"(^Yes push button\.$)")));
+    speech.Mark();
+    ASSERT_TRUE(xdisplay::Xdotool(QStringLiteral("key Escape")));
+    HeardKnight();
+    ASSERT_EQ(game.state(), QProcess::Running) << "Escape on the Quit card ended the game";
+    ClickButton(QStringLiteral("Quit"));
     ASSERT_TRUE(Heard(QStringLiteral(R"(^Yes push button\.$)")));
     EXPECT_EQ(Press("KP_Up"), QStringLiteral("Yes No"));
     EXPECT_EQ(Press("KP_Begin"), QStringLiteral("Yes"));

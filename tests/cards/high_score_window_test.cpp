@@ -7,7 +7,10 @@
 #include "scores/high_scores.h"
 #include "tests/cards/modal.h"
 #include "ui/picture_control.h"
+#include "ui/screen_reader_keys.h"
 #include "ui/unit4.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -191,6 +194,28 @@ private slots:
         QFETCH(Qt::Key, key);
         TForm4 window;
         QVERIFY(!ClosedByAct(window, [&](QWindow* w) { QTest::keyClick(w, key); }));
+    }
+
+    // With a screen reader, whose user cannot reach OK by a key, Escape and Enter close it.
+    void readerKeys_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Escape") << Qt::Key_Escape << true;
+        QTest::newRow("Return") << Qt::Key_Return << true;
+        QTest::newRow("Enter") << Qt::Key_Enter << true;
+        QTest::newRow("Down") << Qt::Key_Down << false;
+        QTest::newRow("Space") << Qt::Key_Space << false;
+    }
+
+    void readerKeys()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(bool, closes);
+        SetReaderActiveCheck([] { return true; });
+        const auto restore = qScopeGuard([] { SetReaderActiveCheck(nullptr); });
+        TForm4 window;
+        QCOMPARE(ClosedByAct(window, [&](QWindow* w) { QTest::keyClick(w, key); }), closes);
     }
 };
 

@@ -3,9 +3,25 @@
 #include "assets/pictures/places.h"
 #include "tests/cards/modal.h"
 #include "ui/picture_control.h"
+#include "ui/screen_reader_keys.h"
 #include "ui/unit3.h"
 
+#include <QScopeGuard>
+
+#include <vector>
+
 namespace {
+
+struct KeyStroke {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+using KeyStrokes = std::vector<KeyStroke>;
+
+bool ReaderOn()
+{
+    return true;
+}
 
 enum class Act {
     Key,
@@ -20,6 +36,7 @@ enum class Act {
 }  // namespace
 
 Q_DECLARE_METATYPE(Act)
+Q_DECLARE_METATYPE(KeyStrokes)
 
 class YesNoCardTest : public QObject {
     Q_OBJECT
@@ -175,6 +192,59 @@ private slots:
         QCOMPARE(title, QStringLiteral("Quit?"));
         QVERIFY(card.accessibleDescription().endsWith(QStringLiteral(" Y for yes, N for no.")));
         QCOMPARE(card.objectName(), QStringLiteral("TForm3"));
+    }
+
+    void readerAnswers_data()
+    {
+        QTest::addColumn<KeyStrokes>("keys");
+        QTest::addColumn<int>("previous");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("focused");  // when the card stays open
+
+        const Qt::KeyboardModifiers none;
+        const KeyStroke tab{Qt::Key_Tab, none}, space{Qt::Key_Space, none}, enter{Qt::Key_Return, none};
+        // clang-format off
+        QTest::addRow("Space on the focused Yes after No") << KeyStrokes{space} << 0 << true << 1 << QString();
+        QTest::addRow("Enter on the focused Yes after No") << KeyStrokes{enter} << 0 << true << 1 << QString();
+        QTest::addRow("Enter on the focused Yes first") << KeyStrokes{enter} << -1 << true << 1 << QString();
+        QTest::addRow("keypad Enter on Yes") << KeyStrokes{{Qt::Key_Enter, Qt::KeypadModifier}} << 0 << true << 1 << QString();
+        QTest::addRow("Tab to No, Space after Yes") << KeyStrokes{tab, space} << 1 << true << 0 << QString();
+        QTest::addRow("Shift+Tab to No, Enter") << KeyStrokes{{Qt::Key_Backtab, Qt::ShiftModifier}, enter} << 1 << true << 0 << QString();
+        QTest::addRow("Tab twice, back on Yes") << KeyStrokes{tab, tab, space} << 0 << true << 1 << QString();
+        QTest::addRow("Escape after Yes is No") << KeyStrokes{{Qt::Key_Escape, none}} << 1 << true << 0 << QString();
+        QTest::addRow("Tab alone answers nothing") << KeyStrokes{tab} << 1 << false << 1 << QStringLiteral("No");
+        QTest::addRow("Shift let go after Shift+Tab") << KeyStrokes{{Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Shift, none}} << 1 << false << 1 << QStringLiteral("No");
+        QTest::addRow("Y") << KeyStrokes{{Qt::Key_Y, none}} << 0 << true << 1 << QString();
+        QTest::addRow("N with No focused") << KeyStrokes{{Qt::Key_N, none}} << 1 << true << 0 << QString();
+        QTest::addRow("F1 keeps the answer") << KeyStrokes{{Qt::Key_F1, none}} << 1 << true << 1 << QString();
+        // clang-format on
+    }
+
+    // While a screen reader reads the card, its buttons answer as a dialog's do.
+    void readerAnswers()
+    {
+        QFETCH(KeyStrokes, keys);
+        QFETCH(int, previous);
+        QFETCH(bool, closed);
+        QFETCH(int, expected);
+        QFETCH(QString, focused);
+
+        SetReaderActiveCheck(ReaderOn);
+        const auto restore = qScopeGuard([] { SetReaderActiveCheck(nullptr); });
+        TForm3 card;
+        card.SetTag(previous);
+        QString focusAtEnd;
+        const bool wasClosed = ClosedByAct(card, [&](QWindow* window) {
+            QCOMPARE(card.focusWidget(), card.Yes());
+            for (const KeyStroke& stroke : keys)
+                QTest::keyClick(window, stroke.key, stroke.modifiers);
+            focusAtEnd = card.focusWidget() ? card.focusWidget()->objectName() : QString();
+        });
+        QCOMPARE(wasClosed, closed);
+        QCOMPARE(card.Tag(), expected);
+        if (!closed)
+            QCOMPARE(focusAtEnd, focused);
     }
 
     void autoRepeatedReleaseDoesNotClose()

@@ -30,6 +30,20 @@ Answer PressAccessibly(const char* child)
     };
 }
 
+// The open squares a knight's move away, top row first and left to right,
+// as a chess player names them: "c3, d2".
+QString OpenSquaresSaid(const GameState& state)
+{
+    QStringList said;
+    for (int y = 1; y <= 8; ++y)
+        for (int x = 1; x <= 8; ++x) {
+            const int dx = std::abs(x - state.KnightX), dy = std::abs(y - state.KnightY);
+            if (dx * dy == 2 && !state.Visited[SquareIndex(x, y)])
+                said << QString(QChar(u'a' + x - 1)) + QString::number(9 - y);
+        }
+    return said.join(QStringLiteral(", "));
+}
+
 class Accessibility : public ProgramWindows {
 protected:
     // The press action, then the event loop until the click it plays is over.
@@ -52,11 +66,11 @@ TEST_F(Accessibility, MenuPicturesArePushButtonsNamedInWordsWithTheirHintsAsDesc
         PictureControl* TForm1::*button;
         int tag;
         const char* name;
-        const char* hint;
+        const char* hint;  // and, for Music, whether its panel is shown
     } rows[] = {
         // clang-format off
         {&TForm1::Image2, kNewTag, "New game", "Start a new game"},
-        {&TForm1::Image3, kMusicTag, "Music", "Control the Music"},
+        {&TForm1::Image3, kMusicTag, "Music", "Control the Music. The music panel is hidden."},
         {&TForm1::Image4, kFameTag, "High scores", "The High Scores"},
         {&TForm1::Image5, kRulesTag, "Rules", "The Simple Rules of Brambleroute"},
         {&TForm1::Image6, kAboutTag, "About", "About Brambleroute"},
@@ -226,8 +240,10 @@ TEST_F(Accessibility, HighScoreListReadsAsAListOfItsEightRows)
     for (int place = 0; place < kHighScorePlaces; ++place) {
         HighScoreTable.Names[place] = names[place];
         HighScoreTable.Scores[place] = scores[place];
-        expected << (*names[place] ? QString::fromLatin1(names[place]) : QStringLiteral("Brambleroute")) + u' ' + QString::number(scores[place]);
+        expected << QString::number(place + 1) + QStringLiteral(". ")
+                + (*names[place] ? QString::fromLatin1(names[place]) : QStringLiteral("Brambleroute")) + u' ' + QString::number(scores[place]);
     }
+    expected.back() = QStringLiteral("8. empty");  // no name and no score: a place never filled
     Then([&](QWindow* w) {
         QAccessibleInterface* list = Accessible(form4->ListView1());
         EXPECT_EQ(list->role(), QAccessible::List);
@@ -293,14 +309,16 @@ TEST_F(Accessibility, FocusFollowsTheKnightAndEveryWindowThatOpens)
 {
     int knight = form->Game().State().KnightIndex;
     EXPECT_EQ(form->focusWidget(), form->BoardSquares[knight]);
-    EXPECT_EQ(Accessible(form->BoardSquares[knight])->text(QAccessible::Description), QStringLiteral("Score 1"));
+    EXPECT_EQ(Accessible(form->BoardSquares[knight])->text(QAccessible::Description),
+              QStringLiteral("Score 1. Moves: %1.").arg(OpenSquaresSaid(form->Game().State())));
 
     const int from = knight;
     MoveOnce();
     knight = form->Game().State().KnightIndex;
     EXPECT_EQ(form->focusWidget(), form->BoardSquares[knight]);
     EXPECT_TRUE(Accessible(form->BoardSquares[knight])->state().focused);
-    EXPECT_EQ(Accessible(form->BoardSquares[knight])->text(QAccessible::Description), QStringLiteral("Score 2"));
+    EXPECT_EQ(Accessible(form->BoardSquares[knight])->text(QAccessible::Description),
+              QStringLiteral("Score 2. Moves: %1.").arg(OpenSquaresSaid(form->Game().State())));
     EXPECT_EQ(Accessible(form->BoardSquares[from])->text(QAccessible::Description), QString());
 
     // A short window's words come again with its first control, for a reader

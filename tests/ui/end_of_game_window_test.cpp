@@ -81,7 +81,7 @@ TEST_F(EndOfGame, PlayAgainCardTellsAScreenReaderWhereTheKnightEndedAndTheScore)
     Then(Type("Ada"));
     PlayToTheEnd();
     EXPECT_EQ(described.value(0),
-              QStringLiteral("GAME OVER. Would you like to play Brambleroute again? The knight ended on a8. Score 4. Y for yes, N for no."));
+              QStringLiteral("GAME OVER. Would you like to play Brambleroute again? The knight ended on a8. Score 4. No move left. Y for yes, N for no."));
 
     // The other questions are asked without it, their keys said all the same.
     QString newGame;
@@ -91,6 +91,31 @@ TEST_F(EndOfGame, PlayAgainCardTellsAScreenReaderWhereTheKnightEndedAndTheScore)
     });
     PressAndRelease(form->Image2);
     EXPECT_EQ(newGame, QStringLiteral("Do you want to start a new game? Y for yes, N for no."));
+}
+
+// The name entry says the score and the place it reaches; the next game's
+// knight says the result was saved, once.
+TEST_F(EndOfGame, NameEntryTellsThePlaceAndTheNextGameTheSave)
+{
+    HighScoreTable.Names[0] = "Kim";
+    HighScoreTable.Scores[0] = 64;
+    HighScoreTable.Names[1] = "Lu";
+    HighScoreTable.Scores[1] = 3;
+    QString entryWords;
+    Then(Click("Yes"));
+    Then([&](QWindow* w) {
+        entryWords = QAccessible::queryAccessibleInterface(form5)->text(QAccessible::Description);
+        Type("Ada")(w);
+    });
+    PlayToTheEnd();
+
+    EXPECT_EQ(entryWords, QStringLiteral("High Score: type your name for the table. Score 4, place 2 of 8."));
+    const auto knightWords = [this] {
+        return QAccessible::queryAccessibleInterface(form->BoardSquares[form->Game().State().KnightIndex])->text(QAccessible::Description);
+    };
+    EXPECT_TRUE(knightWords().startsWith(QStringLiteral("Ada saved in place 2 of 8. Score 1. Moves: "))) << knightWords().toStdString();
+    MoveOnce();
+    EXPECT_TRUE(knightWords().startsWith(QStringLiteral("Score 2. Moves: "))) << knightWords().toStdString();
 }
 
 TEST_F(EndOfGame, NoSavesTheEntryBeforeTheEnd)

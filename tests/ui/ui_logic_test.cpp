@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 TEST(ErrorDisplayText, FullStopRule)
 {
     const struct {
@@ -116,6 +118,39 @@ TEST(SquareAccessibleName, PlaceThenStateInPlainWords)
     };
     for (const auto& c : cases)
         EXPECT_EQ(SquareAccessibleName(c.index, c.look), QString::fromUtf8(c.name)) << c.index;
+}
+
+// Corners, the middle, squares closed and none left; the places in the
+// board's reading order, top row first.
+TEST(OpenMovesWords, TheKnightsOpenSquaresInReadingOrder)
+{
+    const struct {
+        const char* knight;
+        std::vector<const char*> closed;
+        const char* said;
+    } rows[] = {
+        {"a8", {}, "Moves: c7, b6."},
+        {"h1", {}, "Moves: g3, f2."},
+        {"d4", {}, "Moves: c6, e6, b5, f5, b3, f3, c2, e2."},
+        {"d4", {"c6", "f3", "e2"}, "Moves: e6, b5, f5, b3, c2."},
+        {"a8", {"c7", "b6"}, "No move left."},
+        {"b7", {"a5", "c5", "d6"}, "Moves: d8."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.knight);
+        const auto index = [](const char* place) { return (place[0] - 'a') + 8 * ('8' - place[1]); };
+        std::int32_t visited[64] = {};
+        visited[index(row.knight)] = 1;
+        for (const char* place : row.closed)
+            visited[index(place)] = 1;
+        EXPECT_EQ(OpenMovesWords(index(row.knight), visited), QString::fromLatin1(row.said));
+    }
+    const std::int32_t none[64] = {};
+    EXPECT_EQ(OpenMovesWords(-1, none), QString()) << "no knight, no words";
+    EXPECT_EQ(KnightSquareWords(QStringLiteral("Score 5"), QStringLiteral("Moves: c3.")), QStringLiteral("Score 5. Moves: c3."));
+    EXPECT_EQ(RefusedMoveWords(8), QStringLiteral("a7 is not a knight's move."));
+    EXPECT_EQ(NameEntryWords(62, 1), QStringLiteral("Score 62, place 2 of 8."));
+    EXPECT_EQ(SavedWords(QStringLiteral("Ada"), 0), QStringLiteral("Ada saved in place 1 of 8."));
 }
 
 TEST(ScoreAccessibleName, SaysWhatTheNumberIs)
