@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QShowEvent>
+#include <QWindow>
 
 CardWindow::CardWindow(QWidget* parent, OnTop onTop) : QDialog(parent)
 {
@@ -23,6 +24,16 @@ void CardWindow::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (QWidget* first = FirstControl(); first && !event->spontaneous())
         first->setFocus(Qt::OtherFocusReason);
+}
+
+void CardWindow::PlaceTransientFor(QWindow* over, QPoint place)
+{
+    if (testAttribute(Qt::WA_WState_Created) && pos() != place && !isVisible())
+        destroy();
+    move(place);
+    winId();
+    if (QWindow* handle = windowHandle(); handle && over)
+        handle->setTransientParent(over);
 }
 
 void CardWindow::keyPressEvent(QKeyEvent* event)

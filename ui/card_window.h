@@ -3,11 +3,13 @@
 #include "ui/card_text.h"
 
 #include <QDialog>
+#include <QPoint>
 
 #include <initializer_list>
 #include <utility>
 
 class PictureControl;
+class QWindow;
 
 // Base of the borderless secondary windows. They close only in their own
 // ways, so QDialog's key handling (Escape rejects, Enter presses a default
@@ -20,6 +22,19 @@ public:
         Yes
     };
     explicit CardWindow(QWidget* parent, OnTop onTop);
+
+    // Puts the hidden window at `place` (its top left on the screen) and
+    // makes it transient for `over`, so a window manager or a Wayland
+    // compositor keeps it over that window. Its native window is made at
+    // that place, never moved there while hidden: under X, Qt reads the
+    // position of a window it moved just before showing it back from the
+    // server once the window manager has taken the window into its frame,
+    // and openbox has not put that frame in its place yet. Qt then keeps the
+    // frame's first corner, 0,0, as the window's place for good (the window
+    // manager sends no correction, since the window is where it asked to be),
+    // and tells a screen reader every control of the window there, so its
+    // click on a button lands beside the window.
+    void PlaceTransientFor(QWindow* over, QPoint place);
 
 protected:
     // The control that takes the keyboard focus when the window opens: a

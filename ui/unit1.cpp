@@ -301,11 +301,12 @@ void TForm1::CenterOnMainForm(QWidget* window)
 {
     // Transient for the main window, so a window manager or a Wayland
     // compositor keeps it over the game (and on Wayland places it there).
-    window->winId();
-    if (QWindow* handle = window->windowHandle(); handle && windowHandle())
-        handle->setTransientParent(windowHandle());
     const QSize screen = QGuiApplication::primaryScreen()->size();
-    window->move(CenteredPosition(frameGeometry(), window->frameGeometry().size(), screen));
+    const QPoint place = CenteredPosition(frameGeometry(), window->frameGeometry().size(), screen);
+    if (auto* card = qobject_cast<CardWindow*>(window))
+        card->PlaceTransientFor(windowHandle(), place);
+    else
+        window->move(place);
 }
 
 void TForm1::ShowCenteredOnDesktop()
