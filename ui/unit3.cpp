@@ -2,8 +2,8 @@
 
 #include "assets/pictures/places.h"
 #include "ui/handler_entry.h"
-#include "ui/yes_no_keys.h"
 #include "ui/screen_reader_keys.h"
+#include "ui/yes_no_keys.h"
 #include "ui_unit3.h"
 
 #include <QKeyEvent>
