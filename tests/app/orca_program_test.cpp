@@ -49,6 +49,30 @@ protected:
         notTold_.counts.push_back(reading + going);
     }
 
+    // The square the knight reached, as Orca says it after the click with the
+    // score and the open moves. Now and then Orca says nothing: its own click
+    // pressed the very square that takes the focus, and it takes the move as
+    // seen. A player who hears nothing asks where the focus is (Keypad
+    // Enter), which says the square, the score and the moves at once.
+    int HeardMove(int score)
+    {
+        const QString square = QStringLiteral(R"(^([a-h][1-8]), knight push button)");
+        QRegularExpressionMatch knight = speech.WaitFor(square, 3000);
+        bool asked = false;
+        if (!knight.hasMatch()) {
+            speech.Mark();
+            EXPECT_TRUE(xdisplay::Xdotool(QStringLiteral("key KP_Enter")));
+            told_.counts.back() += 1;
+            notTold_.counts.back() += 1;
+            knight = speech.WaitFor(square);
+            asked = true;
+        }
+        EXPECT_TRUE(knight.hasMatch()) << "the knight's square was not said: " << speech.Recent();
+        const QString scoreSaid = QStringLiteral(R"(%1Score %2\. Moves: )").arg(asked ? QString() : QStringLiteral("^")).arg(score);
+        EXPECT_TRUE(speech.WaitFor(scoreSaid).hasMatch()) << "Orca did not say the score " << score << ": " << speech.Recent();
+        return knight.hasMatch() ? IndexOfPlace(knight.captured(1).toStdString()) : -1;
+    }
+
     void TearDown() override
     {
         std::cout << "keys per move, told the open moves: " << told_.Text() << "\n"
@@ -93,9 +117,8 @@ TEST_F(OrcaGame, AWholeGameHeardAndPlayedWithOrcasKeys)
     speech.Mark();
     for (std::size_t k = 0; k + 1 < path.size(); ++k) {
         MoveTo(knight, path[k]);
-        knight = HeardKnight();
+        knight = HeardMove(static_cast<int>(k) + 2);
         ASSERT_EQ(knight, path[k]);
-        ASSERT_TRUE(Heard(QStringLiteral(R"(^Score %1\. Moves: )").arg(k + 2)));
         closed |= std::uint64_t{1} << knight;
     }
     MoveTo(knight, path.back());
