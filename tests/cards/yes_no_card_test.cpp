@@ -204,6 +204,7 @@ private slots:
 
         const Qt::KeyboardModifiers none;
         const KeyStroke tab{Qt::Key_Tab, none}, space{Qt::Key_Space, none}, enter{Qt::Key_Return, none};
+        const KeyStroke backtab{Qt::Key_Backtab, Qt::ShiftModifier}, shiftUp{Qt::Key_Shift, none};
         // clang-format off
         QTest::addRow("Space on the focused Yes after No") << KeyStrokes{space} << 0 << true << 1 << QString();
         QTest::addRow("Enter on the focused Yes after No") << KeyStrokes{enter} << 0 << true << 1 << QString();
@@ -214,7 +215,7 @@ private slots:
         QTest::addRow("Tab twice, back on Yes") << KeyStrokes{tab, tab, space} << 0 << true << 1 << QString();
         QTest::addRow("Escape after Yes is No") << KeyStrokes{{Qt::Key_Escape, none}} << 1 << true << 0 << QString();
         QTest::addRow("Tab alone answers nothing") << KeyStrokes{tab} << 1 << false << 1 << QStringLiteral("No");
-        QTest::addRow("Shift let go after Shift+Tab") << KeyStrokes{{Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Shift, none}} << 1 << false << 1 << QStringLiteral("No");
+        QTest::addRow("Shift let go after Shift+Tab") << KeyStrokes{backtab, shiftUp} << 1 << false << 1 << QStringLiteral("No");
         QTest::addRow("Y") << KeyStrokes{{Qt::Key_Y, none}} << 0 << true << 1 << QString();
         QTest::addRow("N with No focused") << KeyStrokes{{Qt::Key_N, none}} << 1 << true << 0 << QString();
         QTest::addRow("F1 keeps the answer") << KeyStrokes{{Qt::Key_F1, none}} << 1 << true << 1 << QString();

@@ -220,9 +220,12 @@ TEST_F(ReaderKeys, RepeatsOfTheReadersKeysReachNoControl)
         QStringList withReader;
         QString text;
     } rows[] = {
+        // clang-format off
         {"a repeat's release of y whose press the reader took", {{QEvent::KeyRelease, Qt::Key_Y, {}, true}}, {}, "Edit1"},
-        {"h held while Insert is down", Press(Qt::Key_Insert) + Press(Qt::Key_H) + Repeated(Qt::Key_H) + Release(Qt::Key_H) + Release(Qt::Key_Insert), {}, "Edit1"},
+        {"h held while Insert is down",
+         Press(Qt::Key_Insert) + Press(Qt::Key_H) + Repeated(Qt::Key_H) + Release(Qt::Key_H) + Release(Qt::Key_Insert), {}, "Edit1"},
         {"b held", Press(Qt::Key_B) + Repeated(Qt::Key_B) + Release(Qt::Key_B), {"press b", "release b (repeat)", "press b (repeat)", "release b"}, "bb"},
+        // clang-format on
     };
     SetReaderActiveCheck(+[] { return true; });
     for (const auto& row : rows) {
