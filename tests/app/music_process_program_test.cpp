@@ -4,6 +4,8 @@
 #include "audio/music/midi_structure.h"
 #include "tests/app/music_program.h"
 
+#include <QFile>
+
 #include <sched.h>
 
 using namespace wholeprogram;
@@ -32,6 +34,20 @@ std::string PaddedPiece(std::size_t size)
 }
 
 // The first processor this test may use, or -1.
+// The names of a process's threads, one after another.
+QString ThreadNames(qint64 pid)
+{
+    QStringList names;
+    QDirIterator tasks(QStringLiteral("/proc/%1/task").arg(pid), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (tasks.hasNext()) {
+        QFile comm(tasks.next() + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly))
+            names << QString::fromUtf8(comm.readAll()).trimmed();
+    }
+    names.sort();
+    return names.join(u' ');
+}
+
 int FirstProcessor()
 {
     cpu_set_t set;
@@ -59,9 +75,9 @@ TEST_F(Music, QuitWhileASlowPiecePlaysEndsTheGameAndItsMusicAtOnce)
     ASSERT_TRUE(Launch()) << "no main window";
     ASSERT_TRUE(OpenPanel()) << "no music panel";
     ASSERT_TRUE(Choose(costly)) << "the dialog did not take the path";
+    ASSERT_TRUE(WaitFor([&] { return PlayLit(); })) << "Play cannot be pressed";
     const qint64 music = MusicProgram();
     ASSERT_NE(music, 0) << "no music program holds the piece";
-    ASSERT_TRUE(WaitFor([&] { return PlayLit(); })) << "Play cannot be pressed";
     ASSERT_TRUE(Click(kPlayButton));
     const qint64 before = CapturedBytes();
     ASSERT_TRUE(WaitFor([&] { return CapturedBytes() > before + 64 * 1024; })) << "the piece is not playing";
@@ -80,9 +96,9 @@ TEST_F(Music, AnotherPieceChosenWhileOnePlaysStopsItAndTheWindowAnswers)
     ASSERT_TRUE(Launch()) << "no main window";
     ASSERT_TRUE(OpenPanel()) << "no music panel";
     ASSERT_TRUE(Choose(tune));
+    ASSERT_TRUE(WaitFor([&] { return PlayLit(); })) << "Play cannot be pressed";
     const qint64 first = MusicProgram();
     ASSERT_NE(first, 0) << "no music program holds the piece";
-    ASSERT_TRUE(WaitFor([&] { return PlayLit(); })) << "Play cannot be pressed";
     ASSERT_TRUE(Click(kPlayButton));
     ASSERT_TRUE(WaitFor([&] { return MusicCaptured(); })) << "the first piece is not heard";
 
@@ -90,8 +106,9 @@ TEST_F(Music, AnotherPieceChosenWhileOnePlaysStopsItAndTheWindowAnswers)
     ASSERT_TRUE(dialogShown) << "the dialog did not take the second path";
     EXPECT_LT(*dialogShown, 1000) << "the dialog was slow to show while the music played";
     EXPECT_TRUE(WaitFor([&] { return !Alive(first); }, 1000)) << "the first piece's program goes on";
-    const qint64 secondProgram = MusicProgram();
-    EXPECT_NE(secondProgram, 0) << "no music program holds the second piece";
+    // The second program is started by the Open that follows the dialog.
+    qint64 secondProgram = 0;
+    EXPECT_TRUE(WaitFor([&] { return (secondProgram = MusicProgram()) != 0; })) << "no music program holds the second piece";
     EXPECT_NE(secondProgram, first);
     // Nothing writes to the music's capture until the second piece plays.
     const qint64 stopped = CapturedBytes();
@@ -160,13 +177,16 @@ TEST_F(Music, AfterASongAndItsRestTheGameHasTheMemoryAndThreadsOfBefore)
     ASSERT_TRUE(Launch()) << "no main window";
     ASSERT_TRUE(OpenPanel()) << "no music panel";
     ASSERT_TRUE(Choose(song));
+    ASSERT_TRUE(WaitFor([&] { return PlayLit(); })) << "Play cannot be pressed";
     const qint64 music = MusicProgram();
     ASSERT_NE(music, 0) << "no music program holds the song";
+    // Before the song: the piece open and the dialog's work done.
     const std::optional<qint64> memoryBefore = StatusField(game.processId(), "VmRSS");
     const std::optional<qint64> threadsBefore = StatusField(game.processId(), "Threads");
     ASSERT_TRUE(memoryBefore && threadsBefore);
+    const QString namesBefore = ThreadNames(game.processId());
+    RecordProperty("threads_before", namesBefore.toStdString());
 
-    ASSERT_TRUE(WaitFor([&] { return PlayLit(); })) << "Play cannot be pressed";
     ASSERT_TRUE(Click(kPlayButton));
     ASSERT_TRUE(WaitFor([&] { return MusicCaptured(); })) << "the song is not heard";
     // Two seconds of song, then ten of rest, and the program is gone.
@@ -177,7 +197,9 @@ TEST_F(Music, AfterASongAndItsRestTheGameHasTheMemoryAndThreadsOfBefore)
     const std::optional<qint64> threadsAfter = StatusField(game.processId(), "Threads");
     ASSERT_TRUE(memoryAfter && threadsAfter);
     EXPECT_LE(std::abs(*memoryAfter - *memoryBefore), 4 * 1024) << *memoryBefore << " kB before, " << *memoryAfter << " after";
-    EXPECT_LE(std::abs(*threadsAfter - *threadsBefore), 1) << *threadsBefore << " threads before, " << *threadsAfter << " after";
+    EXPECT_LE(std::abs(*threadsAfter - *threadsBefore), 1)
+        << *threadsBefore << " threads before (" << namesBefore.toStdString() << "), " << *threadsAfter << " after: "
+        << ThreadNames(game.processId()).toStdString();
     EXPECT_TRUE(QuitWithYes()) << "the game did not end";
     EXPECT_EQ(game.exitCode(), 0);
 }
