@@ -14,9 +14,10 @@ using audio::MusicWord;
 using audio::PlayerMode;
 
 using audio::EMCIDeviceError;
-// A program that does not go at its input's end and the polite signal is killed after this.
+// A program that does not go at its input's end and the polite signal is
+// killed after this; the two waits together stay under 100 ms.
 constexpr int kTerminateMs = 30;
-constexpr int kKillMs = 100;
+constexpr int kKillMs = 50;
 
 MusicMessage Request(MusicWord word, std::optional<long long> number = std::nullopt, std::string text = {})
 {

@@ -1,6 +1,7 @@
 #include "tests/audio/music/music_program_support.h"
 
 #include "audio/music/music_protocol.h"
+#include "tests/support/wait_until.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -136,6 +137,13 @@ std::string MusicProgram::Write(const std::string& name, const std::string& byte
 }
 
 std::vector<float> MusicProgram::Capture() const { return ReadCapture(capturePath + ".music"); }
+
+std::vector<float> MusicProgram::CaptureOf(std::size_t frames) const
+{
+    std::vector<float> capture;
+    WaitUntil([&] { return (capture = Capture()).size() >= 2 * frames; });
+    return capture;
+}
 
 std::string InEnglish(const std::string& notice)
 {

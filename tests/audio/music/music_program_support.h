@@ -39,6 +39,9 @@ public:
     std::string Write(const std::string& name, const std::string& bytes);
     // What the program has played so far (interleaved stereo).
     std::vector<float> Capture() const;
+    // The capture once it holds `frames` frames (the device writes silence
+    // when there is no music), ten seconds at the most.
+    std::vector<float> CaptureOf(std::size_t frames) const;
 
     TempDir dir;
     std::string capturePath = dir.File("capture.raw");

@@ -59,8 +59,7 @@ TEST(MusicProgram, OpenSoundsNothingPlaySoundsAndStopKeepsThePosition)
     EXPECT_GE(at, heard);
     // Silent from at most one device buffer after the answer.
     const std::size_t frames = program.Capture().size() / 2;
-    std::this_thread::sleep_for(300ms);
-    EXPECT_TRUE(Silent(program.Capture(), frames + kBlock));
+    EXPECT_TRUE(Silent(program.CaptureOf(frames + 8 * kBlock), frames + kBlock));
 
     program.Send("play");
     const long long after = NumberIn(program.WaitFor("tick"));
@@ -76,13 +75,12 @@ TEST(MusicProgram, TheEndIsToldAndPlayFromTheTopSoundsAsTheFirstTime)
     const std::string end = program.WaitFor("end");
     ASSERT_FALSE(end.empty());
     EXPECT_GE(NumberIn(end), 4 * fixture::kDivision / 2);
-    std::this_thread::sleep_for(1500ms);  // the ring-out dies away
-    const std::vector<float> first = program.Capture();
+    // A second and a half more: the ring-out dies away.
+    const std::vector<float> first = program.CaptureOf(program.Capture().size() / 2 + 3 * fixture::kMusicRate / 2);
 
     program.Send("play 0");
     ASSERT_FALSE(program.WaitFor("end").empty());
-    std::this_thread::sleep_for(300ms);
-    const std::vector<float> both = program.Capture();
+    const std::vector<float> both = program.CaptureOf(program.Capture().size() / 2 + 3 * fixture::kMusicRate / 10);
 
     const std::size_t one = fixture::FirstSoundFrame(first);
     const std::size_t two = fixture::FirstSoundFrame(both, first.size() / 2);
@@ -116,8 +114,7 @@ TEST(MusicProgram, APedalDownAtTheEndRingsOutNaturallyBeforeTheCut)
     program.Send("play");
     ASSERT_FALSE(program.WaitFor("end").empty());
     const std::size_t endFrame = program.Capture().size() / 2;
-    std::this_thread::sleep_for(3s);
-    const std::vector<float> capture = program.Capture();
+    const std::vector<float> capture = program.CaptureOf(endFrame + 3 * fixture::kMusicRate);
     // The last sound, and how loud the ring-out was just before it.
     std::size_t last = 0;
     for (std::size_t i = 0; i < capture.size(); ++i)
